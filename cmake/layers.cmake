@@ -1,0 +1,37 @@
+# qz_layer(NAME DIRS dir... [EXCLUDE file...] [LINKS target...])
+# One library per layer, made of every .cpp in its folders, so that adding a
+# source file needs no edit here. A folder without sources yet gives an
+# interface library, which keeps the dependency graph whole while a layer grows.
+function(qz_layer name)
+  cmake_parse_arguments(L "" "" "DIRS;EXCLUDE;LINKS" ${ARGN})
+  set(sources "")
+  foreach(dir IN LISTS L_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(ex IN LISTS L_EXCLUDE)
+    list(REMOVE_ITEM sources "${PROJECT_SOURCE_DIR}/${ex}")
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC ${L_LINKS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${name} INTERFACE ${L_LINKS})
+  endif()
+endfunction()
+
+# qz_test(NAME DIR dir LINKS target...): one GoogleTest executable per test folder.
+function(qz_test name)
+  cmake_parse_arguments(T "" "DIR" "LINKS" ${ARGN})
+  file(GLOB found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${T_DIR}/*.cpp")
+  if(NOT found)
+    return()
+  endif()
+  add_executable(${name} ${found})
+  target_link_libraries(${name} PRIVATE ${T_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()

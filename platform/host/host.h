@@ -1,0 +1,117 @@
+#pragma once
+// The one door to the operating system: windows, input, time, sound and links.
+// The toolkit above sees the desktop only through this interface, the way a
+// portable toolkit sees a window-system driver. `SdlHost` is the real one,
+// `FakeHost` a scripted one for tests.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace host {
+
+using WindowId = int;  // 0 is never a window
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Rect {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+// Keyboard modifiers and mouse buttons held during a mouse event.
+enum ShiftFlag : unsigned {
+  kShift = 1u << 0,
+  kCtrl = 1u << 1,
+  kAlt = 1u << 2,
+  kLeftHeld = 1u << 3,
+  kRightHeld = 1u << 4,
+  kMiddleHeld = 1u << 5,
+};
+
+enum class EventType {
+  MouseDown,
+  MouseUp,
+  MouseMove,
+  Exposed,         // the window's pixels were lost; present them all again
+  Restored,        // the window came back from the taskbar
+  Minimized,       // the window went to the taskbar (also by the window manager)
+  CloseRequested,  // the window manager asked to close the window
+  Quit,            // the session ends
+};
+
+struct Event {
+  EventType type = EventType::MouseMove;
+  WindowId window = 0;   // the window the event belongs to, 0 if none
+  Point screen;          // mouse events: the pointer on the screen
+  MouseButton button = MouseButton::Left;
+  unsigned shift = 0;    // ShiftFlag bits
+};
+
+enum class Cursor { Arrow, Hand };
+
+// A 32-bit pixel buffer: 0x00RRGGBB per pixel, rows `stride` pixels apart.
+struct PixelView {
+  const std::uint32_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  int stride = 0;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Top-level windows. A new window is borderless and hidden, with a client
+  // area of `width` x `height`; `owner` (or 0) is the window it stays above
+  // and that it is minimised with.
+  virtual WindowId CreateWindow(int width, int height, WindowId owner) = 0;
+  virtual void DestroyWindow(WindowId window) = 0;
+  virtual void MoveWindow(WindowId window, Point screen) = 0;
+  virtual void ResizeWindow(WindowId window, int width, int height) = 0;
+  virtual void ShowWindow(WindowId window) = 0;
+  virtual void HideWindow(WindowId window) = 0;
+  virtual void MinimizeWindow(WindowId window) = 0;
+  virtual void RaiseWindow(WindowId window) = 0;
+  virtual void SetCursor(WindowId window, Cursor cursor) = 0;
+
+  // Puts the pixels of `area` (client coordinates) on the screen. `pixels`
+  // covers the whole client area.
+  virtual void Present(WindowId window, const PixelView& pixels, Rect area) = 0;
+
+  // Waits for the next event until the clock reaches `deadline` (ms, see Now).
+  // Returns false when the deadline passed first. Never spins.
+  virtual bool WaitEvent(Event& event, std::uint64_t deadline) = 0;
+  // Takes an event that is already waiting, without waiting.
+  virtual bool PollEvent(Event& event) = 0;
+
+  virtual Point MousePosition() = 0;  // on the screen
+  virtual void CaptureMouse(bool on) = 0;
+
+  virtual std::uint64_t Now() = 0;  // monotonic milliseconds
+  virtual Rect Desktop() = 0;       // all monitors together
+
+  // Plays a RIFF WAVE image from memory, replacing whatever plays. The bytes
+  // must stay valid while the sound plays.
+  virtual void PlaySound(const std::uint8_t* wav, std::size_t size) = 0;
+  // Returns when the sound started last has been heard to its end.
+  virtual void WaitSound() = 0;
+
+  // Hands a link to the desktop's default handler.
+  virtual void OpenUrl(const std::string& url) = 0;
+};
+
+// The host the program runs on; set once by the program entry or a test.
+Host& TheHost();
+void SetHost(Host* host);
+
+}  // namespace host
