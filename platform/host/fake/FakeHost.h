@@ -1,0 +1,112 @@
+#pragma once
+// A scripted host for tests: a virtual clock that jumps to the next deadline
+// instead of sleeping, input injected at screen positions, every window's
+// presented pixels kept, and logs of sounds and links. Whole-program tests run
+// the real loop on it with no display and no audio device.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/host/host.h"
+
+namespace host {
+
+class FakeHost : public Host {
+ public:
+  struct Window {
+    WindowId id = 0;
+    WindowId owner = 0;
+    Point position;  // screen position of the client area
+    int width = 0;
+    int height = 0;
+    bool visible = false;
+    bool minimized = false;
+    Cursor cursor = Cursor::Arrow;
+    std::vector<std::uint32_t> frame;  // what was presented, 0x00RRGGBB, width * height
+    int presents = 0;                  // Present calls
+    std::uint64_t presentedPixels = 0; // pixels over all Present calls
+  };
+
+  struct Sound {
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+    std::uint64_t start = 0;   // clock at PlaySound
+    std::uint64_t length = 0;  // ms, from the WAV header (0 if unreadable)
+    std::uint64_t end = 0;     // start + length, or the moment a newer sound cut it
+  };
+
+  explicit FakeHost(Rect desktop = {0, 0, 1280, 1024});
+  ~FakeHost() override;
+
+  // Host
+  WindowId CreateWindow(int width, int height, WindowId owner) override;
+  void DestroyWindow(WindowId window) override;
+  void MoveWindow(WindowId window, Point screen) override;
+  void ResizeWindow(WindowId window, int width, int height) override;
+  void ShowWindow(WindowId window) override;
+  void HideWindow(WindowId window) override;
+  void MinimizeWindow(WindowId window) override;
+  void RaiseWindow(WindowId window) override;
+  void SetCursor(WindowId window, Cursor cursor) override;
+  void Present(WindowId window, const PixelView& pixels, Rect area) override;
+  bool WaitEvent(Event& event, std::uint64_t deadline) override;
+  bool PollEvent(Event& event) override;
+  Point MousePosition() override;
+  void CaptureMouse(bool on) override;
+  std::uint64_t Now() override;
+  Rect Desktop() override;
+  void PlaySound(const std::uint8_t* wav, std::size_t size) override;
+  void WaitSound() override;
+  void OpenUrl(const std::string& url) override;
+
+  // --- Scripting. Events are queued now and delivered in order; mouse events
+  // also move the pointer when they are delivered.
+  void MoveMouse(Point screen);
+  void PressMouse(Point screen, MouseButton button = MouseButton::Left);
+  void ReleaseMouse(Point screen, MouseButton button = MouseButton::Left);
+  void Click(Point screen, MouseButton button = MouseButton::Left);  // move, press, release
+  void Push(const Event& event);
+  // Runs `action` inside WaitEvent once the clock reaches `time`, at whatever
+  // loop depth the program then waits (a modal window's loop included).
+  void At(std::uint64_t time, std::function<void()> action);
+  void After(std::uint64_t delay, std::function<void()> action) { At(now_ + delay, std::move(action)); }
+  bool Pending() const;  // queued events or actions left
+
+  // A program waiting with nothing scripted for longer than this (virtual ms)
+  // has hung: the fake reports it and aborts the test process.
+  void SetHangLimit(std::uint64_t ms) { hangLimit_ = ms; }
+
+  // --- Observing.
+  const Window* FindWindow(WindowId id) const;
+  std::vector<const Window*> Windows() const;  // bottom to top
+  // The presented pixel at a screen position: the topmost visible, unminimised
+  // window there, or `background` where there is none.
+  std::uint32_t ScreenPixel(Point screen, std::uint32_t background = 0) const;
+  const std::vector<Sound>& Sounds() const { return sounds_; }
+  const std::vector<std::string>& Links() const { return links_; }
+  bool MouseCaptured() const { return captured_; }
+
+ private:
+  Window* Find(WindowId id);
+  bool TakeEvent(Event& event);
+  void RunDueActions();
+
+  Rect desktop_;
+  std::uint64_t now_ = 1000;
+  std::uint64_t hangLimit_ = 3'600'000;
+  std::uint64_t lastActivity_ = 1000;
+  WindowId nextId_ = 1;
+  std::vector<Window> windows_;  // z-order, bottom first
+  std::deque<Event> events_;
+  std::multimap<std::uint64_t, std::function<void()>> actions_;
+  Point mouse_;
+  bool captured_ = false;
+  std::vector<Sound> sounds_;
+  std::vector<std::string> links_;
+};
+
+}  // namespace host
