@@ -73,7 +73,8 @@ class Host {
 
   // Top-level windows. A new window is borderless and hidden, with a client
   // area of `width` x `height`; `owner` (or 0) is the window it stays above
-  // and that it is minimised with.
+  // and that it is minimised with. Showing a minimised window restores it;
+  // raising a window keeps the windows it owns above it.
   virtual WindowId CreateWindow(int width, int height, WindowId owner) = 0;
   virtual void DestroyWindow(WindowId window) = 0;
   virtual void MoveWindow(WindowId window, Point screen) = 0;

@@ -64,7 +64,9 @@ class FakeHost : public Host {
   void OpenUrl(const std::string& url) override;
 
   // --- Scripting. Events are queued now and delivered in order; mouse events
-  // also move the pointer when they are delivered.
+  // also move the pointer when they are delivered, and name the topmost
+  // visible window under the point then (0 if none). Their `shift` holds the
+  // buttons held after the scripted press or release, as the platform reports.
   void MoveMouse(Point screen);
   void PressMouse(Point screen, MouseButton button = MouseButton::Left);
   void ReleaseMouse(Point screen, MouseButton button = MouseButton::Left);
@@ -92,8 +94,10 @@ class FakeHost : public Host {
 
  private:
   Window* Find(WindowId id);
+  const Window* WindowAt(Point screen) const;
+  void BringToTop(WindowId id);
   bool TakeEvent(Event& event);
-  void RunDueActions();
+  bool RunNextAction(std::uint64_t until);
 
   Rect desktop_;
   std::uint64_t now_ = 1000;
@@ -104,6 +108,7 @@ class FakeHost : public Host {
   std::deque<Event> events_;
   std::multimap<std::uint64_t, std::function<void()>> actions_;
   Point mouse_;
+  unsigned held_ = 0;  // buttons held as scripted so far
   bool captured_ = false;
   std::vector<Sound> sounds_;
   std::vector<std::string> links_;

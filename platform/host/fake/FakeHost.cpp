@@ -1,0 +1,297 @@
+#include "platform/host/fake/FakeHost.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace host {
+
+namespace {
+
+std::uint32_t Read32(const std::uint8_t* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+std::uint16_t Read16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+
+// How long a RIFF WAVE image plays, in ms rounded up; 0 when its header
+// cannot be read, as a sound the platform refuses is not heard at all.
+std::uint64_t WavLength(const std::uint8_t* wav, std::size_t size) {
+  if (!wav || size < 12 || std::memcmp(wav, "RIFF", 4) != 0 || std::memcmp(wav + 8, "WAVE", 4) != 0)
+    return 0;
+  std::uint64_t bytesPerSecond = 0;
+  for (std::size_t at = 12; at + 8 <= size;) {
+    std::uint32_t chunk = Read32(wav + at + 4);
+    const std::uint8_t* body = wav + at + 8;
+    if (std::memcmp(wav + at, "fmt ", 4) == 0 && chunk >= 16 && at + 8 + 16 <= size) {
+      std::uint64_t channels = Read16(body + 2), rate = Read32(body + 4), bits = Read16(body + 14);
+      bytesPerSecond = rate * channels * bits / 8;
+    } else if (std::memcmp(wav + at, "data", 4) == 0) {
+      if (bytesPerSecond == 0) return 0;
+      std::uint64_t bytes = std::min<std::uint64_t>(chunk, size - at - 8);
+      return (bytes * 1000 + bytesPerSecond - 1) / bytesPerSecond;
+    }
+    at += 8 + static_cast<std::size_t>(chunk) + (chunk & 1);  // chunks are padded to even sizes
+  }
+  return 0;
+}
+
+bool Contains(const FakeHost::Window& w, Point p) {
+  return p.x >= w.position.x && p.y >= w.position.y && p.x < w.position.x + w.width &&
+         p.y < w.position.y + w.height;
+}
+
+bool IsMouse(EventType type) {
+  return type == EventType::MouseDown || type == EventType::MouseUp || type == EventType::MouseMove;
+}
+
+unsigned HeldFlag(MouseButton button) {
+  switch (button) {
+    case MouseButton::Left: return kLeftHeld;
+    case MouseButton::Right: return kRightHeld;
+    case MouseButton::Middle: return kMiddleHeld;
+  }
+  return 0;
+}
+
+}  // namespace
+
+FakeHost::FakeHost(Rect desktop) : desktop_(desktop) {}
+
+FakeHost::~FakeHost() = default;
+
+FakeHost::Window* FakeHost::Find(WindowId id) {
+  auto it = std::find_if(windows_.begin(), windows_.end(), [id](const Window& w) { return w.id == id; });
+  return it == windows_.end() ? nullptr : &*it;
+}
+
+const FakeHost::Window* FakeHost::FindWindow(WindowId id) const {
+  return const_cast<FakeHost*>(this)->Find(id);
+}
+
+std::vector<const FakeHost::Window*> FakeHost::Windows() const {
+  std::vector<const Window*> all;
+  for (const Window& w : windows_) all.push_back(&w);
+  return all;
+}
+
+const FakeHost::Window* FakeHost::WindowAt(Point screen) const {
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+    if (it->visible && !it->minimized && Contains(*it, screen)) return &*it;
+  return nullptr;
+}
+
+// Puts a window on top, then its owned windows above it again, as the
+// platform keeps owned windows above their owner.
+void FakeHost::BringToTop(WindowId id) {
+  auto it = std::find_if(windows_.begin(), windows_.end(), [id](const Window& w) { return w.id == id; });
+  if (it == windows_.end()) return;
+  std::rotate(it, it + 1, windows_.end());
+  std::vector<WindowId> owned;
+  for (const Window& w : windows_)
+    if (w.owner == id) owned.push_back(w.id);
+  for (WindowId o : owned) BringToTop(o);
+}
+
+WindowId FakeHost::CreateWindow(int width, int height, WindowId owner) {
+  Window w;
+  w.id = nextId_++;
+  w.owner = owner;
+  w.width = std::max(width, 0);
+  w.height = std::max(height, 0);
+  w.frame.assign(static_cast<std::size_t>(w.width) * w.height, 0);
+  windows_.push_back(std::move(w));
+  BringToTop(windows_.back().id);
+  return nextId_ - 1;
+}
+
+void FakeHost::DestroyWindow(WindowId window) {
+  std::erase_if(windows_, [window](const Window& w) { return w.id == window; });
+}
+
+void FakeHost::MoveWindow(WindowId window, Point screen) {
+  if (Window* w = Find(window)) w->position = screen;
+}
+
+void FakeHost::ResizeWindow(WindowId window, int width, int height) {
+  Window* w = Find(window);
+  if (!w) return;
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  std::vector<std::uint32_t> frame(static_cast<std::size_t>(width) * height, 0);
+  int rows = std::min(height, w->height), cols = std::min(width, w->width);
+  for (int y = 0; y < rows; ++y)
+    std::copy_n(w->frame.begin() + static_cast<std::ptrdiff_t>(y) * w->width, cols,
+                frame.begin() + static_cast<std::ptrdiff_t>(y) * width);
+  w->frame = std::move(frame);
+  w->width = width;
+  w->height = height;
+}
+
+void FakeHost::ShowWindow(WindowId window) {
+  Window* w = Find(window);
+  if (!w) return;
+  w->visible = true;
+  w->minimized = false;
+  BringToTop(window);
+}
+
+void FakeHost::HideWindow(WindowId window) {
+  if (Window* w = Find(window)) w->visible = false;
+}
+
+void FakeHost::MinimizeWindow(WindowId window) {
+  if (Window* w = Find(window)) w->minimized = true;
+}
+
+void FakeHost::RaiseWindow(WindowId window) { BringToTop(window); }
+
+void FakeHost::SetCursor(WindowId window, Cursor cursor) {
+  if (Window* w = Find(window)) w->cursor = cursor;
+}
+
+void FakeHost::Present(WindowId window, const PixelView& pixels, Rect area) {
+  Window* w = Find(window);
+  if (!w || !pixels.pixels) return;
+  int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
+  int x1 = std::min({area.x + area.w, w->width, pixels.width});
+  int y1 = std::min({area.y + area.h, w->height, pixels.height});
+  ++w->presents;
+  if (x1 <= x0 || y1 <= y0) return;
+  for (int y = y0; y < y1; ++y)
+    std::copy(pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride + x0,
+              pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride + x1,
+              w->frame.begin() + static_cast<std::ptrdiff_t>(y) * w->width + x0);
+  w->presentedPixels += static_cast<std::uint64_t>(x1 - x0) * (y1 - y0);
+}
+
+std::uint32_t FakeHost::ScreenPixel(Point screen, std::uint32_t background) const {
+  const Window* w = WindowAt(screen);
+  if (!w) return background;
+  return w->frame[static_cast<std::size_t>(screen.y - w->position.y) * w->width + (screen.x - w->position.x)];
+}
+
+// --- Events and the clock.
+
+bool FakeHost::TakeEvent(Event& event) {
+  if (events_.empty()) return false;
+  event = events_.front();
+  events_.pop_front();
+  lastActivity_ = now_;
+  if (IsMouse(event.type)) {
+    mouse_ = event.screen;
+    if (event.window == 0) {
+      const Window* w = WindowAt(event.screen);
+      event.window = w ? w->id : 0;
+    }
+  } else if (Window* w = Find(event.window)) {
+    // The platform's own minimising and restoring reach the window's state too.
+    if (event.type == EventType::Minimized) w->minimized = true;
+    if (event.type == EventType::Restored) w->minimized = false;
+  }
+  return true;
+}
+
+bool FakeHost::RunNextAction(std::uint64_t until) {
+  if (actions_.empty() || actions_.begin()->first > until) return false;
+  // Taken off the list before it runs, so that it may script more or wait itself.
+  auto node = actions_.extract(actions_.begin());
+  now_ = std::max(now_, node.key());
+  lastActivity_ = now_;
+  node.mapped()();
+  return true;
+}
+
+bool FakeHost::WaitEvent(Event& event, std::uint64_t deadline) {
+  if (TakeEvent(event)) return true;
+  while (RunNextAction(deadline))
+    if (TakeEvent(event)) return true;
+  if (deadline <= now_) return false;
+  if (!Pending() && deadline - std::min(deadline, lastActivity_) > hangLimit_) {
+    std::fprintf(stderr, "fake host: the program waited %llu ms with nothing scripted\n",
+                 static_cast<unsigned long long>(hangLimit_));
+    std::abort();
+  }
+  now_ = deadline;
+  return false;
+}
+
+bool FakeHost::PollEvent(Event& event) {
+  if (TakeEvent(event)) return true;
+  while (RunNextAction(now_))
+    if (TakeEvent(event)) return true;
+  return false;
+}
+
+bool FakeHost::Pending() const { return !events_.empty() || !actions_.empty(); }
+
+void FakeHost::At(std::uint64_t time, std::function<void()> action) {
+  actions_.emplace(time, std::move(action));
+}
+
+std::uint64_t FakeHost::Now() { return now_; }
+
+Rect FakeHost::Desktop() { return desktop_; }
+
+// --- Input scripting.
+
+void FakeHost::Push(const Event& event) { events_.push_back(event); }
+
+void FakeHost::MoveMouse(Point screen) {
+  Event e;
+  e.type = EventType::MouseMove;
+  e.screen = screen;
+  e.shift = held_;
+  Push(e);
+}
+
+void FakeHost::PressMouse(Point screen, MouseButton button) {
+  held_ |= HeldFlag(button);
+  Event e;
+  e.type = EventType::MouseDown;
+  e.screen = screen;
+  e.button = button;
+  e.shift = held_;
+  Push(e);
+}
+
+void FakeHost::ReleaseMouse(Point screen, MouseButton button) {
+  held_ &= ~HeldFlag(button);
+  Event e;
+  e.type = EventType::MouseUp;
+  e.screen = screen;
+  e.button = button;
+  e.shift = held_;
+  Push(e);
+}
+
+void FakeHost::Click(Point screen, MouseButton button) {
+  MoveMouse(screen);
+  PressMouse(screen, button);
+  ReleaseMouse(screen, button);
+}
+
+Point FakeHost::MousePosition() { return mouse_; }
+
+void FakeHost::CaptureMouse(bool on) { captured_ = on; }
+
+// --- Sound and links.
+
+void FakeHost::PlaySound(const std::uint8_t* wav, std::size_t size) {
+  if (!sounds_.empty() && sounds_.back().end > now_) sounds_.back().end = now_;
+  Sound s;
+  s.data = wav;
+  s.size = size;
+  s.start = now_;
+  s.length = WavLength(wav, size);
+  s.end = s.start + s.length;
+  sounds_.push_back(s);
+}
+
+void FakeHost::WaitSound() {
+  if (!sounds_.empty()) now_ = std::max(now_, sounds_.back().end);
+}
+
+void FakeHost::OpenUrl(const std::string& url) { links_.push_back(url); }
+
+}  // namespace host
