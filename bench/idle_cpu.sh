@@ -5,7 +5,6 @@
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-10}
-hz=$(getconf CLK_TCK)
 
 display=""
 for n in $(seq 140 199); do
@@ -18,21 +17,22 @@ trap 'kill $pids $xvfb 2>/dev/null || true' EXIT
 pids=""
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Nanoseconds on a CPU, over all threads of the process.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{t += $1} END {printf "%d", t}'; }
 
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
 "$build/bench/idle_baseline" & base=$!
 "$build/qz" & game=$!
 pids="$base $game"
 sleep 2  # let both settle after start-up
-b0=$(cpu_ticks $base); g0=$(cpu_ticks $game)
+b0=$(cpu_ns $base); g0=$(cpu_ns $game)
 sleep "$seconds"
-b1=$(cpu_ticks $base); g1=$(cpu_ticks $game)
+b1=$(cpu_ns $base); g1=$(cpu_ns $game)
 rss=$(awk '/VmRSS/ {print $2}' "/proc/$game/status")
 hwm=$(awk '/VmHWM/ {print $2}' "/proc/$game/status")
 
-awk -v b=$((b1 - b0)) -v g=$((g1 - g0)) -v s="$seconds" -v hz="$hz" -v rss="$rss" -v hwm="$hwm" 'BEGIN {
-  bp = 100 * b / hz / s; gp = 100 * g / hz / s
+awk -v b=$((b1 - b0)) -v g=$((g1 - g0)) -v s="$seconds" -v rss="$rss" -v hwm="$hwm" 'BEGIN {
+  bp = 100 * b / 1e9 / s; gp = 100 * g / 1e9 / s
   printf "%-34s %10.2f %%\n", "idle CPU, baseline (one core)", bp
   printf "%-34s %10.2f %%   (budget 2 %%)\n", "idle CPU, game (one core)", gp
   if (b > 0) printf "%-34s %10.2f     (goal <= 1.2)\n", "game / baseline", g / b
