@@ -26,5 +26,11 @@ sanitize: deps
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) -E '^e2e'
 
+# Every benchmark of bench/, then the running game's idle CPU and memory under Xvfb.
+bench: build
+	@for b in $(BUILD)/bench/*_bench; do echo "== $$(basename $$b)"; $$b --benchmark_counters_tabular=true || exit 1; done
+	@echo "== idle game under Xvfb"
+	@bash bench/idle_cpu.sh $(BUILD) 10
+
 clean:
 	rm -rf $(BUILD) build-sanitize
