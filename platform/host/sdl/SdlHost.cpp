@@ -1,0 +1,284 @@
+#include "platform/host/sdl/SdlHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+namespace host {
+
+namespace {
+
+void SetHints() {
+  // Without this, X11 with Mesa turns the window surface into an OpenGL texture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A click that activates a window is still a click, as the game expects.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // A drag keeps its events when the pointer leaves the window.
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
+  // A small windowed game: leave the compositor alone.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Closing is the program's decision, reported as a close request.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+}
+
+unsigned FlagIf(bool set, unsigned flag) { return set ? flag : 0; }
+
+unsigned HeldFromMask(Uint32 mask) {
+  return FlagIf(mask & SDL_BUTTON_LMASK, kLeftHeld) | FlagIf(mask & SDL_BUTTON_RMASK, kRightHeld) |
+         FlagIf(mask & SDL_BUTTON_MMASK, kMiddleHeld);
+}
+
+unsigned Modifiers() {
+  SDL_Keymod mod = SDL_GetModState();
+  return FlagIf(mod & KMOD_SHIFT, kShift) | FlagIf(mod & KMOD_CTRL, kCtrl) | FlagIf(mod & KMOD_ALT, kAlt);
+}
+
+// The button and its held flag; false for buttons the game does not know.
+bool Button(Uint8 sdlButton, MouseButton& button, unsigned& flag) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: button = MouseButton::Left; flag = kLeftHeld; return true;
+    case SDL_BUTTON_RIGHT: button = MouseButton::Right; flag = kRightHeld; return true;
+    case SDL_BUTTON_MIDDLE: button = MouseButton::Middle; flag = kMiddleHeld; return true;
+  }
+  return false;
+}
+
+// Whether the next queued event is a mouse motion too, which makes this one stale.
+bool MotionFollows() {
+  SDL_Event next;
+  return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+         next.type == SDL_MOUSEMOTION;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlHost> SdlHost::Open(std::string& error) {
+  SetHints();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open the display: ") + SDL_GetError();
+    return nullptr;
+  }
+  return std::unique_ptr<SdlHost>(new SdlHost());
+}
+
+SdlHost::SdlHost() : audio_(std::make_unique<SdlAudio>()) {
+  // Null under drivers without cursors; SDL_SetCursor is then never called.
+  cursors_[static_cast<int>(Cursor::Arrow)] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  cursors_[static_cast<int>(Cursor::Hand)] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+}
+
+SdlHost::~SdlHost() {
+  windows_.clear();
+  audio_.reset();
+  for (SDL_Cursor* c : cursors_)
+    if (c) SDL_FreeCursor(c);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SdlWindow* SdlHost::Find(WindowId window) const {
+  auto it = windows_.find(window);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+WindowId SdlHost::FindBySdlId(std::uint32_t sdlId) const {
+  for (const auto& [id, w] : windows_)
+    if (w->SdlId() == sdlId) return id;
+  return 0;
+}
+
+SDL_Window* SdlHost::NativeWindow(WindowId window) const {
+  SdlWindow* w = Find(window);
+  return w ? w->Native() : nullptr;
+}
+
+// --- Windows.
+
+WindowId SdlHost::CreateWindow(int width, int height, WindowId owner) {
+  auto window = SdlWindow::Create(width, height, Find(owner));
+  if (!window) {
+    std::fprintf(stderr, "qz: cannot create a window: %s\n", SDL_GetError());
+    return 0;
+  }
+  WindowId id = nextId_++;
+  windows_[id] = std::move(window);
+  return id;
+}
+
+void SdlHost::DestroyWindow(WindowId window) { windows_.erase(window); }
+
+void SdlHost::MoveWindow(WindowId window, Point screen) {
+  if (SdlWindow* w = Find(window)) w->Move(screen);
+}
+
+void SdlHost::ResizeWindow(WindowId window, int width, int height) {
+  if (SdlWindow* w = Find(window)) w->Resize(width, height);
+}
+
+void SdlHost::ShowWindow(WindowId window) {
+  if (SdlWindow* w = Find(window)) w->Show();
+}
+
+void SdlHost::HideWindow(WindowId window) {
+  if (SdlWindow* w = Find(window)) w->Hide();
+}
+
+void SdlHost::MinimizeWindow(WindowId window) {
+  if (SdlWindow* w = Find(window)) w->Minimize();
+}
+
+void SdlHost::RaiseWindow(WindowId window) {
+  if (SdlWindow* w = Find(window)) w->Raise();
+}
+
+void SdlHost::SetCursor(WindowId window, Cursor cursor) {
+  SdlWindow* w = Find(window);
+  if (!w) return;
+  w->SetCursor(cursor);
+  if (SDL_GetMouseFocus() == w->Native()) ShowCursorOf(window);
+}
+
+// The system has one cursor at a time: it is the one of the window under the pointer.
+void SdlHost::ShowCursorOf(WindowId window) {
+  SdlWindow* w = Find(window);
+  SDL_Cursor* cursor = w ? cursors_[static_cast<int>(w->Cursor())] : nullptr;
+  if (!cursor || cursor == shown_) return;
+  SDL_SetCursor(cursor);
+  shown_ = cursor;
+}
+
+void SdlHost::Present(WindowId window, const PixelView& pixels, Rect area) {
+  if (SdlWindow* w = Find(window)) w->Present(pixels, area);
+}
+
+// --- Events.
+
+bool SdlHost::WaitEvent(Event& event, std::uint64_t deadline) {
+  for (;;) {
+    std::uint64_t now = Now();
+    int timeout = now >= deadline ? 0 : static_cast<int>(std::min<std::uint64_t>(deadline - now, INT_MAX));
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, timeout)) {
+      if (Translate(e, event)) return true;
+    } else if (Now() >= deadline) {
+      return false;
+    } else {
+      SDL_Delay(1);  // woken early without an event: never spin on that
+    }
+  }
+}
+
+bool SdlHost::PollEvent(Event& event) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e))
+    if (Translate(e, event)) return true;
+  return false;
+}
+
+bool SdlHost::Translate(const SDL_Event& from, Event& to) {
+  to = Event{};
+  switch (from.type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return TranslateMouse(from, to);
+    case SDL_WINDOWEVENT:
+      return TranslateWindow(from, to);
+    case SDL_QUIT:
+      to.type = EventType::Quit;
+      return true;
+  }
+  return false;
+}
+
+// Mouse positions are window-relative plus the position the program gave the
+// window, so that a drag never chases a window move still on its way.
+bool SdlHost::TranslateMouse(const SDL_Event& from, Event& to) {
+  // Only the newest of a run of motions counts, which keeps a drag smooth.
+  if (from.type == SDL_MOUSEMOTION && MotionFollows()) return false;
+  bool motion = from.type == SDL_MOUSEMOTION;
+  to.window = FindBySdlId(motion ? from.motion.windowID : from.button.windowID);
+  SdlWindow* w = Find(to.window);
+  if (!w) return false;
+  if (motion) {
+    to.type = EventType::MouseMove;
+    to.screen = {from.motion.x, from.motion.y};
+    held_ = HeldFromMask(from.motion.state);
+    ShowCursorOf(to.window);
+  } else {
+    unsigned flag = 0;
+    if (!Button(from.button.button, to.button, flag)) return false;
+    bool down = from.type == SDL_MOUSEBUTTONDOWN;
+    to.type = down ? EventType::MouseDown : EventType::MouseUp;
+    to.screen = {from.button.x, from.button.y};
+    held_ = down ? held_ | flag : held_ & ~flag;
+  }
+  to.screen.x += w->Position().x;
+  to.screen.y += w->Position().y;
+  to.shift = held_ | Modifiers();
+  mouse_ = to.screen;
+  return true;
+}
+
+bool SdlHost::TranslateWindow(const SDL_Event& from, Event& to) {
+  to.window = FindBySdlId(from.window.windowID);
+  if (!to.window) return false;
+  switch (from.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:  // a new surface: its pixels are not there yet
+      to.type = EventType::Exposed;
+      return true;
+    case SDL_WINDOWEVENT_MINIMIZED: to.type = EventType::Minimized; return true;
+    case SDL_WINDOWEVENT_RESTORED: to.type = EventType::Restored; return true;
+    case SDL_WINDOWEVENT_CLOSE: to.type = EventType::CloseRequested; return true;
+    case SDL_WINDOWEVENT_ENTER: ShowCursorOf(to.window); return false;
+    case SDL_WINDOWEVENT_LEAVE: return PointerLeft(to.window, to);
+  }
+  return false;
+}
+
+// Without a button held no motion follows the pointer out of the window, so
+// the last position would stay inside it. Report where the pointer went as a
+// motion over no window, so that hover tracking lets go. The system's answer
+// may be stale; it is used only when it lies outside the window.
+bool SdlHost::PointerLeft(WindowId window, Event& to) {
+  SdlWindow* w = Find(window);
+  if (held_ || !w) return false;
+  int x = 0, y = 0, width = 0, height = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+  SDL_GetWindowSize(w->Native(), &width, &height);
+  Point p = w->Position();
+  if (x >= p.x && y >= p.y && x < p.x + width && y < p.y + height) return false;
+  to.type = EventType::MouseMove;
+  to.window = 0;
+  to.screen = {x, y};
+  to.shift = Modifiers();
+  mouse_ = to.screen;
+  return true;
+}
+
+Point SdlHost::MousePosition() { return mouse_; }
+
+void SdlHost::CaptureMouse(bool on) { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
+
+// --- Clock, desktop, sound, links.
+
+std::uint64_t SdlHost::Now() { return SDL_GetTicks64(); }
+
+Rect SdlHost::Desktop() {
+  SDL_Rect all{0, 0, 0, 0};
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayBounds(i, &r) == 0) SDL_UnionRect(&all, &r, &all);
+  }
+  return {all.x, all.y, all.w, all.h};
+}
+
+void SdlHost::PlaySound(const std::uint8_t* wav, std::size_t size) { audio_->Play(wav, size); }
+
+void SdlHost::WaitSound() { audio_->Wait(); }
+
+void SdlHost::OpenUrl(const std::string& url) { SDL_OpenURL(url.c_str()); }
+
+}  // namespace host

@@ -1,0 +1,72 @@
+#pragma once
+// The real host on SDL2: borderless windows with software surfaces, events in
+// screen coordinates, the tick clock, one audio device and the desktop's link
+// handler.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/host/host.h"
+#include "platform/host/sdl/SdlAudio.h"
+#include "platform/host/sdl/SdlWindow.h"
+
+struct SDL_Cursor;
+union SDL_Event;
+
+namespace host {
+
+class SdlHost : public Host {
+ public:
+  // Opens the video subsystem, and audio if there is a device; null with the
+  // reason in `error` when there is no display to open.
+  static std::unique_ptr<SdlHost> Open(std::string& error);
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  // Host
+  WindowId CreateWindow(int width, int height, WindowId owner) override;
+  void DestroyWindow(WindowId window) override;
+  void MoveWindow(WindowId window, Point screen) override;
+  void ResizeWindow(WindowId window, int width, int height) override;
+  void ShowWindow(WindowId window) override;
+  void HideWindow(WindowId window) override;
+  void MinimizeWindow(WindowId window) override;
+  void RaiseWindow(WindowId window) override;
+  void SetCursor(WindowId window, Cursor cursor) override;
+  void Present(WindowId window, const PixelView& pixels, Rect area) override;
+  bool WaitEvent(Event& event, std::uint64_t deadline) override;
+  bool PollEvent(Event& event) override;
+  Point MousePosition() override;
+  void CaptureMouse(bool on) override;
+  std::uint64_t Now() override;
+  Rect Desktop() override;
+  void PlaySound(const std::uint8_t* wav, std::size_t size) override;
+  void WaitSound() override;
+  void OpenUrl(const std::string& url) override;
+
+  // For tests and diagnostics.
+  const SdlAudio& Audio() const { return *audio_; }
+  SDL_Window* NativeWindow(WindowId window) const;
+
+ private:
+  SdlHost();
+  SdlWindow* Find(WindowId window) const;
+  WindowId FindBySdlId(std::uint32_t sdlId) const;
+  bool Translate(const SDL_Event& from, Event& to);
+  bool TranslateMouse(const SDL_Event& from, Event& to);
+  bool TranslateWindow(const SDL_Event& from, Event& to);
+  bool PointerLeft(WindowId window, Event& to);
+  void ShowCursorOf(WindowId window);
+
+  std::map<WindowId, std::unique_ptr<SdlWindow>> windows_;
+  WindowId nextId_ = 1;
+  std::unique_ptr<SdlAudio> audio_;
+  SDL_Cursor* cursors_[2] = {nullptr, nullptr};  // by Cursor
+  SDL_Cursor* shown_ = nullptr;
+  Point mouse_;
+  unsigned held_ = 0;  // mouse buttons down, as ShiftFlag bits
+};
+
+}  // namespace host

@@ -1,0 +1,63 @@
+#include "platform/host/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace host {
+
+std::unique_ptr<SdlWindow> SdlWindow::Create(int width, int height, SdlWindow* owner) {
+  Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+  if (owner) flags |= SDL_WINDOW_SKIP_TASKBAR;
+  // Created where the position record starts, so that record and screen agree.
+  SDL_Window* window = SDL_CreateWindow("", 0, 0, std::max(width, 1), std::max(height, 1), flags);
+  if (!window) return nullptr;
+  // Only a hint to the window manager; drivers without one refuse it harmlessly.
+  if (owner) SDL_SetWindowModalFor(window, owner->window_);
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window));
+}
+
+SdlWindow::SdlWindow(SDL_Window* window) : window_(window), sdlId_(SDL_GetWindowID(window)) {}
+
+SdlWindow::~SdlWindow() { SDL_DestroyWindow(window_); }
+
+void SdlWindow::Move(Point screen) {
+  // A move waits for the window manager on X11, so skip the ones that change nothing.
+  if (screen == position_) return;
+  position_ = screen;
+  SDL_SetWindowPosition(window_, screen.x, screen.y);
+}
+
+void SdlWindow::Resize(int width, int height) { SDL_SetWindowSize(window_, std::max(width, 1), std::max(height, 1)); }
+
+void SdlWindow::Show() {
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+  SDL_ShowWindow(window_);
+}
+
+void SdlWindow::Hide() { SDL_HideWindow(window_); }
+
+void SdlWindow::Minimize() { SDL_MinimizeWindow(window_); }
+
+void SdlWindow::Raise() { SDL_RaiseWindow(window_); }
+
+void SdlWindow::Present(const PixelView& pixels, Rect area) {
+  // Fetched each time: a resize replaces the surface, and the call is cheap otherwise.
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface || !pixels.pixels) return;
+  int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
+  int x1 = std::min({area.x + area.w, surface->w, pixels.width});
+  int y1 = std::min({area.y + area.h, surface->h, pixels.height});
+  if (x1 <= x0 || y1 <= y0) return;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  auto* target = static_cast<Uint8*>(surface->pixels) + y0 * surface->pitch + x0 * surface->format->BytesPerPixel;
+  // A row copy when the surface is 0x00RRGGBB already, a conversion otherwise.
+  SDL_ConvertPixels(x1 - x0, y1 - y0, SDL_PIXELFORMAT_RGB888,
+                    pixels.pixels + static_cast<std::ptrdiff_t>(y0) * pixels.stride + x0,
+                    pixels.stride * 4, surface->format->format, target, surface->pitch);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+  SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+}
+
+}  // namespace host

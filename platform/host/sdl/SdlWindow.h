@@ -1,0 +1,46 @@
+#pragma once
+// One top-level window of the real host: a borderless SDL window with a
+// software surface, and the position the program last gave it.
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/host/host.h"
+
+struct SDL_Window;
+
+namespace host {
+
+class SdlWindow {
+ public:
+  // A hidden, borderless window; an owned one stays off the taskbar and above
+  // `owner`. Null when SDL cannot make the window.
+  static std::unique_ptr<SdlWindow> Create(int width, int height, SdlWindow* owner);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  SDL_Window* Native() const { return window_; }
+  std::uint32_t SdlId() const { return sdlId_; }
+  Point Position() const { return position_; }
+  host::Cursor Cursor() const { return cursor_; }
+  void SetCursor(host::Cursor cursor) { cursor_ = cursor; }
+
+  void Move(Point screen);
+  void Resize(int width, int height);
+  void Show();
+  void Hide();
+  void Minimize();
+  void Raise();
+  void Present(const PixelView& pixels, Rect area);
+
+ private:
+  explicit SdlWindow(SDL_Window* window);
+
+  SDL_Window* window_;
+  std::uint32_t sdlId_;
+  Point position_;
+  host::Cursor cursor_ = host::Cursor::Arrow;
+};
+
+}  // namespace host

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/host/sdl/SdlHost.h"
+#include "tests/host/wav.h"
+
+namespace {
+
+using host::Event;
+using host::EventType;
+using host::SdlHost;
+
+// The real host on SDL's headless drivers, with `audio` as the audio driver.
+std::unique_ptr<SdlHost> OpenHost(const char* audio = "dummy") {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", audio, 1);
+  std::string error;
+  auto h = SdlHost::Open(error);
+  EXPECT_TRUE(h) << error;
+  return h;
+}
+
+void Drain(SdlHost& h) {
+  Event e;
+  while (h.PollEvent(e)) {
+  }
+}
+
+std::uint32_t SurfacePixel(SDL_Surface* s, int x, int y) {
+  return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch)[x];
+}
+
+TEST(SdlHostWindows, PresentCopiesOnlyTheAreaAndFollowsAResize) {
+  auto h = OpenHost();
+  ASSERT_TRUE(h);
+  EXPECT_GT(h->Desktop().w, 0);
+  host::WindowId w = h->CreateWindow(8, 6, 0);
+  ASSERT_NE(w, 0);
+  h->ShowWindow(w);
+  std::vector<std::uint32_t> red(12 * 10, 0xFF0000), green(12 * 10, 0x00FF00);
+  h->Present(w, {red.data(), 8, 6, 8}, {0, 0, 8, 6});
+  h->Present(w, {green.data(), 8, 6, 8}, {2, 1, 3, 20});  // clipped at the bottom
+
+  SDL_Surface* s = SDL_GetWindowSurface(h->NativeWindow(w));
+  ASSERT_EQ(s->format->format, SDL_PIXELFORMAT_RGB888);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 8; ++x) {
+      bool inside = x >= 2 && x < 5 && y >= 1;
+      ASSERT_EQ(SurfacePixel(s, x, y) & 0xFFFFFF, inside ? 0x00FF00u : 0xFF0000u) << x << "," << y;
+    }
+
+  Drain(*h);
+  h->ResizeWindow(w, 12, 10);
+  Event e;
+  bool exposed = false;
+  while (h->PollEvent(e)) exposed |= e.type == EventType::Exposed && e.window == w;
+  EXPECT_TRUE(exposed) << "a resized window asks for all its pixels again";
+  h->Present(w, {green.data(), 12, 10, 12}, {0, 0, 12, 10});
+  s = SDL_GetWindowSurface(h->NativeWindow(w));
+  ASSERT_EQ(s->w, 12);
+  EXPECT_EQ(SurfacePixel(s, 11, 9) & 0xFFFFFF, 0x00FF00u);
+  h->DestroyWindow(w);
+  EXPECT_EQ(h->NativeWindow(w), nullptr);
+}
+
+TEST(SdlHostEvents, WaitReturnsFalseOnceTheDeadlineHasPassed) {
+  auto h = OpenHost();
+  ASSERT_TRUE(h);
+  Drain(*h);
+  Event e;
+  std::uint64_t deadline = h->Now() + 20;
+  EXPECT_FALSE(h->WaitEvent(e, deadline));
+  EXPECT_GE(h->Now(), deadline);
+  EXPECT_FALSE(h->WaitEvent(e, 0)) << "a deadline in the past only looks";
+}
+
+SDL_Event Motion(Uint32 window, int x, int y, Uint32 state = 0) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = window;
+  e.motion.x = x;
+  e.motion.y = y;
+  e.motion.state = state;
+  return e;
+}
+
+SDL_Event Button(Uint32 type, Uint32 window, Uint8 button, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.windowID = window;
+  e.button.button = button;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+SDL_Event WindowEvent(Uint32 window, Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = window;
+  e.window.event = what;
+  return e;
+}
+
+TEST(SdlHostEvents, EventsArriveInScreenCoordinatesWithRunsOfMotionsMerged) {
+  auto h = OpenHost();
+  ASSERT_TRUE(h);
+  host::WindowId w = h->CreateWindow(100, 100, 0);
+  h->MoveWindow(w, {300, 200});
+  Uint32 id = SDL_GetWindowID(h->NativeWindow(w));
+  Drain(*h);
+
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.windowID = id;
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_Event sdl[] = {
+      Motion(id, 1, 1), Motion(id, 2, 2),  // merged into the newer one
+      Button(SDL_MOUSEBUTTONDOWN, id, SDL_BUTTON_LEFT, 3, 4),
+      Motion(id, 150, -5, SDL_BUTTON_LMASK),  // dragged outside, still the window's
+      Button(SDL_MOUSEBUTTONDOWN, id, SDL_BUTTON_X1, 5, 5),
+      Button(SDL_MOUSEBUTTONUP, id, SDL_BUTTON_LEFT, 150, -5),
+      Motion(id + 100, 1, 1),  // a window that is not ours
+      key,
+      WindowEvent(id, SDL_WINDOWEVENT_CLOSE),
+      WindowEvent(id, SDL_WINDOWEVENT_EXPOSED),
+      WindowEvent(id, SDL_WINDOWEVENT_MINIMIZED),
+      WindowEvent(id, SDL_WINDOWEVENT_RESTORED),
+      WindowEvent(id, SDL_WINDOWEVENT_MOVED),
+      quit,
+  };
+  for (SDL_Event& e : sdl) ASSERT_EQ(SDL_PushEvent(&e), 1);
+
+  struct Expected {
+    EventType type;
+    host::Point screen;
+    unsigned shift;
+    host::WindowId window;
+  } expected[] = {
+      {EventType::MouseMove, {302, 202}, 0, w},
+      {EventType::MouseDown, {303, 204}, host::kLeftHeld, w},
+      {EventType::MouseMove, {450, 195}, host::kLeftHeld, w},
+      {EventType::MouseUp, {450, 195}, 0, w},
+      {EventType::CloseRequested, {}, 0, w},
+      {EventType::Exposed, {}, 0, w},
+      {EventType::Minimized, {}, 0, w},
+      {EventType::Restored, {}, 0, w},
+      {EventType::Quit, {}, 0, 0},
+  };
+  for (const Expected& x : expected) {
+    Event e;
+    ASSERT_TRUE(h->PollEvent(e));
+    EXPECT_EQ(e.type, x.type);
+    EXPECT_EQ(e.window, x.window);
+    EXPECT_EQ(e.screen, x.screen);
+    EXPECT_EQ(e.shift, x.shift);
+    if (e.type == EventType::MouseUp) {
+      EXPECT_EQ(h->MousePosition(), x.screen);
+    }
+  }
+  Event e;
+  EXPECT_FALSE(h->PollEvent(e));
+}
+
+TEST(SdlHostSound, WithoutAnAudioDeviceSoundCallsReturnAtOnce) {
+  auto h = OpenHost("no-such-driver");
+  ASSERT_TRUE(h);
+  EXPECT_FALSE(h->Audio().Available());
+  auto wav = hosttest::Wav({8000, 1, 8}, hosttest::Saw(8000 * 30));  // 30 s
+  h->PlaySound(wav.data(), wav.size());
+  h->WaitSound();
+}
+
+// SDL's own one-shot conversion of `wav` to the device format, as the device must receive it.
+std::vector<std::uint8_t> ConvertedLikeTheDevice(const std::vector<std::uint8_t>& wav,
+                                                 const host::SdlAudio::Format& f) {
+  SDL_AudioSpec spec;
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &spec, &buffer, &length))
+    return {};
+  SDL_AudioCVT cvt;
+  SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, f.format, static_cast<Uint8>(f.channels), f.rate);
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(length) * cvt.len_mult);
+  std::copy_n(buffer, length, out.begin());
+  SDL_FreeWAV(buffer);
+  cvt.buf = out.data();
+  cvt.len = static_cast<int>(length);
+  if (SDL_ConvertAudio(&cvt) != 0) return {};
+  out.resize(static_cast<std::size_t>(cvt.len_cvt));
+  return out;
+}
+
+TEST(SdlHostSound, AWaitedSoundReachesTheDeviceWholeInItsFormat) {
+  std::filesystem::path file = std::filesystem::path(testing::TempDir()) /
+                               ("qz_host_audio_" + std::to_string(getpid()) + ".raw");
+  std::filesystem::remove(file);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  // Half the device rate and one channel: the host must resample and widen.
+  auto wav = hosttest::Wav({22050, 1, 16}, hosttest::Saw(2205 * 2));  // 100 ms
+  std::vector<std::uint8_t> expected;
+  {
+    auto h = OpenHost("disk");
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(h->Audio().Available());
+    expected = ConvertedLikeTheDevice(wav, h->Audio().DeviceFormat());
+    ASSERT_GT(expected.size(), wav.size());
+    h->PlaySound(wav.data(), wav.size());
+    h->WaitSound();
+    // Closing the device right away drops whatever was still queued.
+  }
+  unsetenv("SDL_DISKAUDIOFILE");
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::uint8_t> written{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_NE(std::search(written.begin(), written.end(), expected.begin(), expected.end()), written.end())
+      << written.size() << " bytes written, " << expected.size() << " expected among them";
+  std::filesystem::remove(file);
+}
+
+}  // namespace
