@@ -42,6 +42,13 @@ std::uint32_t SurfacePixel(SDL_Surface* s, int x, int y) {
   return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch)[x];
 }
 
+TEST(SdlHostOpen, NoDisplayIsReportedAsText) {
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  std::string error;
+  EXPECT_FALSE(SdlHost::Open(error));
+  EXPECT_NE(error.find("no-such-driver"), std::string::npos) << error;
+}
+
 TEST(SdlHostWindows, PresentCopiesOnlyTheAreaAndFollowsAResize) {
   auto h = OpenHost();
   ASSERT_TRUE(h);
