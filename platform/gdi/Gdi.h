@@ -116,4 +116,22 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color);
 HBITMAP GetCurrentBitmap(HDC hdc);
 HFONT GetCurrentFont(HDC hdc);
 
+// Text output with the selected font and text colour, the top of the line at
+// y; in opaque mode the background colour fills the line's cell box first.
+// `count` is in bytes, -1 for the whole string.
+constexpr UINT ETO_CLIPPED = 0x0004;  // clip to the rectangle given (logical)
+
+struct TEXTMETRIC {
+  int tmHeight = 0;  // one line: ascent + descent
+  int tmAscent = 0;
+  int tmDescent = 0;
+  int tmAveCharWidth = 0;
+};
+
+BOOL TextOut(HDC hdc, int x, int y, const char* text, int count);
+BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const char* text,
+                int count);
+BOOL GetTextExtentPoint32(HDC hdc, const char* text, int count, SIZE* size);
+BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* metrics);
+
 }  // namespace gdi
