@@ -231,7 +231,7 @@ TEST(FakeWindows, PresentKeepsTheAreaAndScreenPixelFollowsTheZOrder) {
   EXPECT_EQ(fake.ScreenPixel({3, 3}, 7), 7u);
 }
 
-TEST(FakeWindows, OwnedWindowsStayAboveTheirOwner) {
+TEST(FakeWindows, OwnedWindowsStayAboveAndMinimiseWithTheirOwner) {
   FakeHost fake;
   auto owner = fake.CreateWindow(10, 10, 0);
   auto owned = fake.CreateWindow(10, 10, owner);
@@ -240,6 +240,14 @@ TEST(FakeWindows, OwnedWindowsStayAboveTheirOwner) {
   std::vector<host::WindowId> order;
   for (const FakeHost::Window* w : fake.Windows()) order.push_back(w->id);
   EXPECT_EQ(order, (std::vector<host::WindowId>{other, owner, owned}));
+
+  fake.MinimizeWindow(owner);
+  EXPECT_TRUE(fake.FindWindow(owned)->minimized);
+  EXPECT_FALSE(fake.FindWindow(other)->minimized);
+  fake.Push(Make(EventType::Restored, owner));
+  Event e;
+  ASSERT_TRUE(fake.PollEvent(e));
+  EXPECT_FALSE(fake.FindWindow(owned)->minimized);
   fake.DestroyWindow(owner);
   EXPECT_EQ(fake.FindWindow(owner), nullptr);
   EXPECT_EQ(fake.Windows().size(), 2u);

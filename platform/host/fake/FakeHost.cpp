@@ -89,8 +89,17 @@ void FakeHost::BringToTop(WindowId id) {
   std::rotate(it, it + 1, windows_.end());
   std::vector<WindowId> owned;
   for (const Window& w : windows_)
-    if (w.owner == id) owned.push_back(w.id);
+    if (w.owner == id && w.id != id) owned.push_back(w.id);
   for (WindowId o : owned) BringToTop(o);
+}
+
+// Owned windows go to the taskbar and come back with their owner.
+void FakeHost::SetMinimized(WindowId id, bool minimized) {
+  if (id == 0) return;
+  for (Window& w : windows_) {
+    if (w.id == id) w.minimized = minimized;
+    else if (w.owner == id) SetMinimized(w.id, minimized);
+  }
 }
 
 WindowId FakeHost::CreateWindow(int width, int height, WindowId owner) {
@@ -132,7 +141,7 @@ void FakeHost::ShowWindow(WindowId window) {
   Window* w = Find(window);
   if (!w) return;
   w->visible = true;
-  w->minimized = false;
+  SetMinimized(window, false);
   BringToTop(window);
 }
 
@@ -140,9 +149,7 @@ void FakeHost::HideWindow(WindowId window) {
   if (Window* w = Find(window)) w->visible = false;
 }
 
-void FakeHost::MinimizeWindow(WindowId window) {
-  if (Window* w = Find(window)) w->minimized = true;
-}
+void FakeHost::MinimizeWindow(WindowId window) { SetMinimized(window, true); }
 
 void FakeHost::RaiseWindow(WindowId window) { BringToTop(window); }
 
@@ -184,10 +191,9 @@ bool FakeHost::TakeEvent(Event& event) {
       const Window* w = WindowAt(event.screen);
       event.window = w ? w->id : 0;
     }
-  } else if (Window* w = Find(event.window)) {
-    // The platform's own minimising and restoring reach the window's state too.
-    if (event.type == EventType::Minimized) w->minimized = true;
-    if (event.type == EventType::Restored) w->minimized = false;
+  } else if (event.type == EventType::Minimized || event.type == EventType::Restored) {
+    // The platform's own minimising and restoring reach the windows' state too.
+    SetMinimized(event.window, event.type == EventType::Minimized);
   }
   return true;
 }

@@ -96,6 +96,7 @@ class FakeHost : public Host {
   Window* Find(WindowId id);
   const Window* WindowAt(Point screen) const;
   void BringToTop(WindowId id);
+  void SetMinimized(WindowId id, bool minimized);
   bool TakeEvent(Event& event);
   bool RunNextAction(std::uint64_t until);
 
