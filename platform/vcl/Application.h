@@ -1,0 +1,94 @@
+#pragma once
+// TApplication: the program's one application object, reached through the
+// global `Application`, which the constructor sets. It owns the forms made
+// with CreateForm (the first is the main form) and frees them when it is
+// freed; a test makes one per test, on the fake host:
+//
+//   host::FakeHost fake;
+//   host::SetHost(&fake);
+//   TApplication app;
+//   TForm* form = nullptr;
+//   Application->CreateForm(form);
+//   fake.At(2000, [&] { fake.Click({10, 10}); });
+//   Application->RunFor(1500);        // shows the main form, loops 1.5 s of virtual time
+//
+// Each pass of a loop handles the waiting events one at a time (a run of
+// mouse moves as its newest one); when none is left it tracks the hover, paints
+// and presents every form with pending paint, and fires the due timers; Run
+// and modal loops then wait for the next event or timer, never spinning.
+//
+// CreateForm sets the global reference before the form's constructor runs,
+// so that code in the constructor and in OnCreate can reach the form through
+// it; OnCreate runs inside CreateForm once the constructor has finished.
+
+#include <cstdint>
+#include <deque>
+#include <new>
+
+#include "platform/host/host.h"
+#include "platform/vcl/Component.h"
+#include "platform/vcl/Form.h"
+
+class TApplication : public TComponent {
+ public:
+  TApplication();
+  ~TApplication() override;  // frees the forms, and with them their controls
+
+  void Initialize() {}
+  template <class T>
+  void CreateForm(T*& reference);
+  TForm* MainForm() const { return mainForm_; }
+
+  // Shows the main form and loops until the application terminates.
+  void Run();
+  // Handles what is waiting, does the idle work (hover, paint, present, due
+  // timers) and returns without waiting.
+  void ProcessMessages();
+  // As Run, but returns once the clock has reached `time` (after a last
+  // ProcessMessages at that time), or when the application terminates. For
+  // tests and benchmarks.
+  void ProcessMessagesUntil(std::uint64_t time);
+  // Shows the main form as Run does, then ProcessMessagesUntil(now + ms).
+  void RunFor(std::uint64_t ms);
+  // One pass: one event, or, with none waiting, the idle work and a wait for
+  // the next event or timer no later than `limit`.
+  void HandleMessage(std::uint64_t limit = UINT64_MAX);
+
+  // Minimises the main window, and the host the forms it owns with it;
+  // Restore (or the host's Restored event) brings them all back at their place.
+  void Minimize();
+  void Restore();
+  bool Minimized() const { return minimized_; }
+  void Terminate() { terminated_ = true; }
+  bool Terminated() const { return terminated_; }
+
+ private:
+  void Adopt(TForm* form);
+  bool TakeEvent(host::Event& event);
+  void Dispatch(const host::Event& event);
+  void Idle();
+  void ShowMainForm();
+
+  TForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+  bool minimized_ = false;
+  std::deque<host::Event> waiting_;  // taken from the host but not yet handled
+};
+
+extern TApplication* Application;
+
+template <class T>
+void TApplication::CreateForm(T*& reference) {
+  // The storage comes first so that the global names the form while it is
+  // being built.
+  void* storage = ::operator new(sizeof(T));
+  reference = static_cast<T*>(storage);
+  try {
+    new (storage) T(this);
+  } catch (...) {
+    ::operator delete(storage);
+    reference = nullptr;
+    throw;
+  }
+  Adopt(reference);
+}

@@ -1,0 +1,173 @@
+#pragma once
+// TForm: a top-level window. Each form owns one host window and one pixel
+// buffer (its client area) into which its controls paint; the loop presents
+// only the rectangles whose pixels changed. Forms other than the main form
+// get the main form's window as owner: they stay above it, off the taskbar,
+// and the host minimises and restores them with it.
+//
+// Left and Top are the window's position on the screen as the program last
+// set it; the client position of a mouse event is the screen position minus
+// that, so a drag never chases a window move.
+//
+// A window's stored definition is plain C++ in its constructor: one block per
+// control in creation order, setting the stored properties in their stored
+// order and binding the handlers; pictures are read straight into the
+// control's existing bitmap. The application creates the form with
+// CreateForm, which sets the global reference before the constructor runs
+// and raises OnCreate after it has finished:
+//
+//   // main.h
+//   class TForm1 : public TForm {
+//    public:
+//     explicit TForm1(TComponent* AOwner);
+//     TImage* ImageBk;
+//     TTimer* Timer1;
+//     void FormCreate(TObject* Sender);
+//     void Timer1Timer(TObject* Sender);
+//   };
+//   extern TForm1* Form1;
+//
+//   // main.cpp
+//   TForm1* Form1 = nullptr;
+//   TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
+//     SetName("Form1");
+//     SetBorderStyle(TFormBorderStyle::bsNone);
+//     SetClientWidth(760);
+//     SetClientHeight(520);
+//     SetColor(clWhite);
+//     SetPosition(poDesktopCenter);
+//     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+//
+//     ImageBk = new TImage(this);
+//     ImageBk->SetName("ImageBk");
+//     ImageBk->SetParent(this);
+//     ImageBk->SetBounds(0, 0, 760, 520);
+//     ImageBk->SetAlign(alClient);
+//     ImageBk->Picture()->LoadFromResourceName("BACKGROUND");
+//
+//     Timer1 = new TTimer(this);
+//     Timer1->SetName("Timer1");
+//     Timer1->SetEnabled(false);
+//     Timer1->SetInterval(1);
+//     Timer1->OnTimer = [this](TObject* Sender) { Timer1Timer(Sender); };
+//   }
+//
+//   // program entry
+//   Application->Initialize();
+//   Application->CreateForm(Form1);   // the first form becomes the main form
+//   Application->CreateForm(frmAbout);
+//   Application->Run();
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/gdi/Gdi.h"
+#include "platform/host/host.h"
+#include "platform/vcl/Region.h"
+#include "platform/vcl/WinControl.h"
+
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+
+enum TPosition {
+  poDesigned,
+  poDefault,
+  poDefaultPosOnly,
+  poDefaultSizeOnly,
+  poScreenCenter,
+  poDesktopCenter,
+  poMainFormCenter,
+  poOwnerFormCenter,
+};
+
+using TModalResult = int;
+constexpr TModalResult mrNone = 0;
+constexpr TModalResult mrOk = 1;
+constexpr TModalResult mrCancel = 2;
+constexpr TModalResult mrAbort = 3;
+constexpr TModalResult mrRetry = 4;
+constexpr TModalResult mrIgnore = 5;
+constexpr TModalResult mrYes = 6;
+constexpr TModalResult mrNo = 7;
+
+class TForm : public TWinControl {
+ public:
+  explicit TForm(TComponent* AOwner);
+  ~TForm() override;
+
+  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }
+  TPosition Position() const { return position_; }
+  void SetPosition(TPosition position) { position_ = position; }
+  // The window has no frame, so its client area is the whole of it.
+  void SetClientWidth(int width) { SetWidth(width); }
+  void SetClientHeight(int height) { SetHeight(height); }
+
+  // Show raises OnShow before the window is visible, places it at its first
+  // showing (Position), shows it and makes it the active form (OnActivate).
+  void SetVisible(bool visible) override;
+  // The main form: ends the application. A modal form: ModalResult := mrCancel.
+  // Any other: hides it.
+  void Close();
+  // Disables input to every other form, shows this one, runs a loop until
+  // ModalResult is set (or the application ends), hides it, enables the
+  // others again and hands activation back to the form that had it.
+  TModalResult ShowModal();
+  TModalResult ModalResult() const { return modalResult_; }
+  void SetModalResult(TModalResult result) { modalResult_ = result; }
+  bool Modal() const { return modal_; }
+  bool Active() const;
+
+  TNotifyEvent OnCreate;    // raised by CreateForm after the constructor
+  TNotifyEvent OnShow;
+  TNotifyEvent OnActivate;  // each time the form becomes the active form
+  TNotifyEvent OnPaint;
+  void Paint() override;
+
+  void SetBounds(int left, int top, int width, int height) override;
+
+  // Runs OnCreate; CreateForm calls it once the constructor has finished.
+  void AfterConstruction();
+
+  // --- Used by the layer itself.
+  bool Showing() const override { return Visible(); }
+  TForm* ParentForm() override { return this; }
+  host::WindowId Handle();  // creates the host window on first use
+  bool HandleAllocated() const { return window_ != 0; }
+  gdi::HDC DC() const { return dc_; }
+  const std::uint32_t* Pixels() const;  // the buffer, ClientWidth() per row
+  void AddUpdate(const TRect& formRect);      // pending paint
+  void AddPresent(const TRect& formRect);     // painted, not yet presented
+  bool PaintPending() const { return Visible() && !update_.Empty(); }
+  void PaintPendingNow();  // paints the update region into the buffer
+  void PresentChanged();   // presents what differs from the last presented pixels
+  void PresentAll();       // the window lost its pixels
+  void Activate();         // becomes the active form, raising OnActivate
+  bool InputEnabled() const { return Enabled() && disabledByModal_ == 0; }
+  void DisableForModal(bool disable) { disabledByModal_ += disable ? 1 : -1; }
+
+  static const std::vector<TForm*>& Forms();  // bottom first
+  static TForm* ActiveForm();
+  static TForm* FormOfWindow(host::WindowId window);
+
+ private:
+  void PlaceAtFirstShow();
+  void ShowWindow();
+  void HideWindow();
+  void ResizeBuffer();
+  void BringToFront();
+
+  TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
+  TPosition position_ = poDesigned;
+  TModalResult modalResult_ = mrNone;
+  bool modal_ = false;
+  bool placed_ = false;
+  int disabledByModal_ = 0;
+
+  host::WindowId window_ = 0;
+  gdi::HDC dc_ = nullptr;
+  gdi::HBITMAP buffer_ = nullptr;
+  gdi::HGDIOBJ firstBitmap_ = nullptr;
+  std::vector<std::uint32_t> presented_;  // what the host shows, ClientWidth() per row
+  TRegion update_;
+  TRegion present_;
+};
