@@ -50,6 +50,8 @@ class TBitmap {
 
  private:
   void Changed();
+  // New storage of that size and format, keeping the pixels that fit.
+  void Reformat(int width, int height, bool monochrome);
 
   std::unique_ptr<gdi::GdiBitmap> bitmap_;
   std::unique_ptr<TCanvas> canvas_;

@@ -44,6 +44,10 @@ class TCanvas {
   void SetPixel(int x, int y, TColor color);
 
  protected:
+  // Run first by Handle(): a canvas that makes its own context, or lends its
+  // bitmap out between uses, gets the context ready here.
+  virtual void HandleNeeded() {}
+
   gdi::HDC dc_ = nullptr;
   bool ownsDc_ = false;
 

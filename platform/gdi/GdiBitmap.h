@@ -16,6 +16,7 @@ namespace gdi {
 class GdiBitmap : public GdiObject {
  public:
   GdiBitmap(int width, int height, bool monochrome);
+  ~GdiBitmap() override;  // a bitmap still selected leaves its context first
 
   int Width() const;
   int Height() const;
