@@ -1,0 +1,25 @@
+# cmake -DTOOL=<generator> -DOUT=<empty folder> -DREFERENCE=<folder> -P Reproduces.cmake
+# Runs a generator into OUT and fails unless every file it writes equals the
+# file of the same relative path below REFERENCE.
+file(REMOVE_RECURSE "${OUT}")
+execute_process(COMMAND "${TOOL}" "${OUT}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${TOOL} failed (${status})")
+endif()
+file(GLOB_RECURSE written RELATIVE "${OUT}" "${OUT}/*")
+if(NOT written)
+  message(FATAL_ERROR "${TOOL} wrote nothing into ${OUT}")
+endif()
+set(differing "")
+foreach(file IN LISTS written)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${OUT}/${file}" "${REFERENCE}/${file}"
+    RESULT_VARIABLE different)
+  if(different)
+    list(APPEND differing "${file}")
+  endif()
+endforeach()
+if(differing)
+  message(FATAL_ERROR "These files differ from the committed ones (or are missing): ${differing}")
+endif()
+list(LENGTH written count)
+message(STATUS "${count} files reproduced exactly")
