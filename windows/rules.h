@@ -1,0 +1,16 @@
+#pragma once
+// The Rules window: one picture with the rules; a click on it closes it.
+
+#include "platform/vcl/Form.h"
+#include "platform/vcl/Image.h"
+
+class TfrmRules : public TForm {
+ public:
+  explicit TfrmRules(TComponent* AOwner);
+
+  TImage* imgEng;
+
+  void imgEngClick(TObject* Sender);
+};
+
+extern TfrmRules* frmRules;
