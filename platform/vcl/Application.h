@@ -63,6 +63,8 @@ class TApplication : public TComponent {
   bool Terminated() const { return terminated_; }
 
  private:
+  friend class TForm;
+  void FormDestroyed(TForm* form);
   void Adopt(TForm* form);
   bool TakeEvent(host::Event& event);
   void Dispatch(const host::Event& event);

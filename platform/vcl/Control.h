@@ -154,6 +154,7 @@ class TControl : public TComponent {
 
  protected:
   void SetBoundsFields(int left, int top, int width, int height);
+  void SetVisibleFlag(bool visible) { visible_ = visible; }
   // Repaints the control's rectangle on its parent, also while it is hidden:
   // used when it appears, disappears or moves.
   void InvalidateArea(const TRect& boundsInParent);

@@ -142,6 +142,7 @@ class TForm : public TWinControl {
   void PresentChanged();   // presents what differs from the last presented pixels
   void PresentAll();       // the window lost its pixels
   void Activate();         // becomes the active form, raising OnActivate
+  void BringToFront();
   bool InputEnabled() const { return Enabled() && disabledByModal_ == 0; }
   void DisableForModal(bool disable) { disabledByModal_ += disable ? 1 : -1; }
 
@@ -154,7 +155,6 @@ class TForm : public TWinControl {
   void ShowWindow();
   void HideWindow();
   void ResizeBuffer();
-  void BringToFront();
 
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
   TPosition position_ = poDesigned;
@@ -170,4 +170,5 @@ class TForm : public TWinControl {
   std::vector<std::uint32_t> presented_;  // what the host shows, ClientWidth() per row
   TRegion update_;
   TRegion present_;
+  bool presentAll_ = true;  // the host's pixels are unknown: present everything
 };

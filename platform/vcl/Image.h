@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "platform/gdi/Bitmap.h"
-#include "platform/gdi/GdiBitmap.h"
 #include "platform/vcl/GraphicControl.h"
 
 class TImage : public TGraphicControl {
@@ -31,6 +30,6 @@ class TImage : public TGraphicControl {
   void UpdateOpacity();
 
   std::unique_ptr<TBitmap> picture_;
-  gdi::GdiBitmap shown_{0, 0, false};  // shares the pixels last shown
+  TBitmap shown_;  // shares the pixels last shown
   bool autoSize_ = false;
 };

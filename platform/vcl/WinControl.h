@@ -50,9 +50,9 @@ class TWinControl : public TControl {
   TControl* ControlAtPoint(TPoint p, bool anyWindowless);
   // Paints `area` (form coordinates, within this control) on `dc`.
   void PaintArea(gdi::HDC dc, const TRegion& area);
-  // Paints `first` and the windowless children above it within `clip`
-  // (form coordinates), leaving alone what lies behind.
-  void PaintControlsFrom(gdi::HDC dc, TControl* first, const TRect& clip);
+  // Paints the windowless child `first`, and those above it, over `first`'s
+  // rectangle straight into the form's buffer, leaving alone what lies behind.
+  void PaintControlsFrom(TControl* first);
   // The part of the form's buffer this control shows: its rectangle within
   // every parent, without the windowed siblings above it.
   TRegion VisibleRegion() const;
@@ -61,6 +61,8 @@ class TWinControl : public TControl {
 
  protected:
   void FontChanged() override;
+  // Frees the controls still on it, the topmost first.
+  void DestroyControls();
 
  private:
   std::vector<TControl*> controls_;     // windowless, bottom first

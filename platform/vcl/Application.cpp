@@ -1,0 +1,144 @@
+#include "platform/vcl/Application.h"
+
+#include <algorithm>
+
+#include "platform/vcl/Mouse.h"
+#include "platform/vcl/Timer.h"
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication() : TComponent(nullptr) {
+  SetName("Application");
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  Destroying();
+  // The forms go while the application is still whole: they report to it.
+  while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::Adopt(TForm* form) {
+  if (!mainForm_) mainForm_ = form;
+  form->Handle();
+  form->AfterConstruction();
+}
+
+void TApplication::FormDestroyed(TForm* form) {
+  if (mainForm_ == form) mainForm_ = nullptr;
+}
+
+void TApplication::ShowMainForm() {
+  if (mainForm_ && !mainForm_->Visible()) mainForm_->Show();
+}
+
+void TApplication::Run() {
+  if (!mainForm_) return;
+  ShowMainForm();
+  while (!terminated_) HandleMessage();
+}
+
+void TApplication::RunFor(std::uint64_t ms) {
+  ShowMainForm();
+  ProcessMessagesUntil(host::TheHost().Now() + ms);
+}
+
+void TApplication::ProcessMessagesUntil(std::uint64_t time) {
+  while (!terminated_ && host::TheHost().Now() < time) HandleMessage(time);
+  if (!terminated_) ProcessMessages();
+}
+
+void TApplication::ProcessMessages() {
+  host::Event event;
+  while (TakeEvent(event)) Dispatch(event);
+  Idle();
+}
+
+void TApplication::HandleMessage(std::uint64_t limit) {
+  host::Event event;
+  if (TakeEvent(event)) {
+    Dispatch(event);
+    return;
+  }
+  Idle();
+  if (terminated_) return;
+  // What the timers invalidated is painted before the loop sleeps.
+  for (const TForm* f : TForm::Forms())
+    if (f->PaintPending()) return;
+  const std::uint64_t deadline = std::min(TTimer::NextDue(), limit);
+  if (host::TheHost().WaitEvent(event, deadline)) waiting_.push_back(event);
+}
+
+// Takes the next event; of a run of mouse moves only the newest counts, as
+// the platform merges queued moves.
+bool TApplication::TakeEvent(host::Event& event) {
+  host::Host& h = host::TheHost();
+  if (waiting_.empty()) {
+    if (!h.PollEvent(event)) return false;
+    waiting_.push_back(event);
+  }
+  event = waiting_.front();
+  waiting_.pop_front();
+  while (event.type == host::EventType::MouseMove) {
+    if (waiting_.empty()) {
+      host::Event next;
+      if (!h.PollEvent(next)) break;
+      waiting_.push_back(next);
+    }
+    if (waiting_.front().type != host::EventType::MouseMove) break;
+    event = waiting_.front();
+    waiting_.pop_front();
+  }
+  return true;
+}
+
+void TApplication::Dispatch(const host::Event& event) {
+  TForm* form = TForm::FormOfWindow(event.window);
+  switch (event.type) {
+    case host::EventType::MouseDown:
+    case host::EventType::MouseUp:
+    case host::EventType::MouseMove:
+      TMouseRouter::HandleEvent(event);
+      return;
+    case host::EventType::Exposed:
+      if (form) form->PresentAll();
+      return;
+    case host::EventType::Restored:
+      if (form && form == mainForm_) Restore();
+      return;
+    case host::EventType::Minimized:
+      if (form && form == mainForm_) minimized_ = true;
+      return;
+    case host::EventType::CloseRequested:
+      if (form) form->Close();
+      return;
+    case host::EventType::Quit:
+      Terminate();
+      return;
+  }
+}
+
+void TApplication::Idle() {
+  TMouseRouter::TrackHover();
+  // A paint handler may free forms; the list is walked by index for that.
+  const std::vector<TForm*>& forms = TForm::Forms();
+  for (std::size_t i = 0; i < forms.size(); ++i) forms[i]->PaintPendingNow();
+  for (std::size_t i = 0; i < forms.size(); ++i) forms[i]->PresentChanged();
+  TTimer::FireDue(host::TheHost().Now());
+}
+
+void TApplication::Minimize() {
+  if (!mainForm_ || minimized_) return;
+  minimized_ = true;
+  host::TheHost().MinimizeWindow(mainForm_->Handle());
+}
+
+void TApplication::Restore() {
+  if (!mainForm_) return;
+  minimized_ = false;
+  if (mainForm_->Visible()) host::TheHost().ShowWindow(mainForm_->Handle());
+  // The windows come back with their pixels lost on some desktops.
+  for (TForm* f : TForm::Forms())
+    if (f->Visible()) f->PresentAll();
+}

@@ -1,0 +1,308 @@
+#include "platform/vcl/Form.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Guard.h"
+#include "platform/vcl/Mouse.h"
+
+namespace {
+
+std::vector<TForm*>& AllForms() {
+  static std::vector<TForm*> forms;
+  return forms;
+}
+
+TForm* activeForm = nullptr;
+
+}  // namespace
+
+const std::vector<TForm*>& TForm::Forms() { return AllForms(); }
+
+TForm* TForm::ActiveForm() { return activeForm; }
+
+TForm* TForm::FormOfWindow(host::WindowId window) {
+  if (window == 0) return nullptr;
+  for (TForm* f : AllForms())
+    if (f->window_ == window) return f;
+  return nullptr;
+}
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+  SetVisibleFlag(false);
+  SetParentFont(false);
+  SetBoundsFields(0, 0, 320, 240);
+  dc_ = gdi::CreateCompatibleDC(nullptr);
+  ResizeBuffer();
+  AllForms().push_back(this);
+}
+
+TForm::~TForm() {
+  Destroying();
+  // The controls go while the form is still whole.
+  DestroyControls();
+  if (activeForm == this) activeForm = nullptr;
+  std::erase(AllForms(), this);
+  if (Application) Application->FormDestroyed(this);
+  if (window_) host::TheHost().DestroyWindow(window_);
+  gdi::SelectObject(dc_, firstBitmap_);
+  gdi::DeleteObject(buffer_);
+  gdi::DeleteDC(dc_);
+}
+
+void TForm::AfterConstruction() {
+  if (TNotifyEvent handler = OnCreate) handler(this);
+}
+
+bool TForm::Active() const { return activeForm == this; }
+
+host::WindowId TForm::Handle() {
+  if (window_) return window_;
+  TForm* main = Application ? Application->MainForm() : nullptr;
+  const host::WindowId owner = main && main != this ? main->Handle() : 0;
+  host::Host& h = host::TheHost();
+  window_ = h.CreateWindow(Width(), Height(), owner);
+  h.MoveWindow(window_, {Left(), Top()});
+  presentAll_ = true;
+  return window_;
+}
+
+void TForm::ResizeBuffer() {
+  // A buffer of at least one pixel keeps every drawing call valid.
+  gdi::HBITMAP fresh = gdi::CreateBitmap(std::max(Width(), 1), std::max(Height(), 1), 1, 32, nullptr);
+  gdi::HGDIOBJ previous = gdi::SelectObject(dc_, fresh);
+  if (!firstBitmap_) firstBitmap_ = previous;
+  if (buffer_) gdi::DeleteObject(buffer_);
+  buffer_ = fresh;
+  presented_.assign(static_cast<std::size_t>(std::max(Width(), 1)) * std::max(Height(), 1), 0);
+  presentAll_ = true;
+  update_.Clear();
+  present_.Clear();
+  AddUpdate(ClientRect());
+}
+
+const std::uint32_t* TForm::Pixels() const { return buffer_->Pixels(); }
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  const bool moved = left != Left() || top != Top();
+  const bool resized = width != Width() || height != Height();
+  SetBoundsFields(left, top, width, height);
+  if (resized) {
+    ResizeBuffer();
+    if (window_) host::TheHost().ResizeWindow(window_, width, height);
+    AlignControls();
+  }
+  if (moved && window_) host::TheHost().MoveWindow(window_, {left, top});
+}
+
+void TForm::PlaceAtFirstShow() {
+  if (placed_) return;
+  placed_ = true;
+  TForm* main = Application ? Application->MainForm() : nullptr;
+  int x = 0, y = 0;
+  switch (position_) {
+    case poMainFormCenter:
+    case poOwnerFormCenter:
+      if (main && main != this) {
+        x = main->Left() + (main->Width() - Width()) / 2;
+        y = main->Top() + (main->Height() - Height()) / 2;
+        break;
+      }
+      [[fallthrough]];
+    case poScreenCenter:
+    case poDesktopCenter: {
+      const host::Rect desktop = host::TheHost().Desktop();
+      x = (desktop.w - Width()) / 2;
+      y = (desktop.h - Height()) / 2;
+      break;
+    }
+    default:
+      return;
+  }
+  SetBounds(std::max(x, 0), std::max(y, 0), Width(), Height());
+}
+
+void TForm::SetVisible(bool visible) {
+  if (visible == Visible()) {
+    if (visible) {
+      BringToFront();
+      Activate();
+    }
+    return;
+  }
+  if (visible) {
+    PlaceAtFirstShow();
+    TGuard<TForm> guard(this);
+    if (TNotifyEvent handler = OnShow) handler(this);
+    if (!guard.Exists() || Visible()) return;
+    SetVisibleFlag(true);
+    ShowWindow();
+    Activate();
+  } else {
+    SetVisibleFlag(false);
+    HideWindow();
+    // A modal form that is hidden ends its showing.
+    if (modal_ && modalResult_ == mrNone) modalResult_ = mrCancel;
+  }
+}
+
+void TForm::ShowWindow() {
+  host::TheHost().ShowWindow(Handle());
+  std::erase(AllForms(), this);
+  AllForms().push_back(this);
+  presentAll_ = true;
+  AddUpdate(ClientRect());
+}
+
+void TForm::HideWindow() {
+  if (window_) host::TheHost().HideWindow(window_);
+  if (activeForm != this) return;
+  activeForm = nullptr;
+  // A modal showing hands activation back itself; otherwise the topmost form
+  // that takes input becomes active.
+  if (modal_) return;
+  const std::vector<TForm*>& forms = AllForms();
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+    if ((*it)->Visible() && (*it)->InputEnabled()) {
+      (*it)->Activate();
+      return;
+    }
+}
+
+void TForm::BringToFront() {
+  std::erase(AllForms(), this);
+  AllForms().push_back(this);
+  if (window_) host::TheHost().RaiseWindow(window_);
+}
+
+void TForm::Activate() {
+  if (activeForm == this) return;
+  activeForm = this;
+  if (TNotifyEvent handler = OnActivate) handler(this);
+}
+
+void TForm::Close() {
+  if (modal_) {
+    modalResult_ = mrCancel;
+  } else if (Application && Application->MainForm() == this) {
+    Application->Terminate();
+  } else {
+    Hide();
+  }
+}
+
+TModalResult TForm::ShowModal() {
+  if (Visible() || modal_ || !Application) {
+    std::fputs("qz: ShowModal needs a hidden form and an application\n", stderr);
+    return mrCancel;
+  }
+  SetCaptureControl(nullptr);
+  TGuard<TForm> previous(activeForm);
+  std::vector<TGuard<TForm>> disabled;
+  for (TForm* f : AllForms())
+    if (f != this) {
+      f->DisableForModal(true);
+      disabled.emplace_back(f);
+    }
+  TGuard<TForm> self(this);
+  modal_ = true;
+  Show();
+  modalResult_ = mrNone;
+  while (self.Exists() && modalResult_ == mrNone) {
+    if (Application->Terminated()) {
+      modalResult_ = mrCancel;
+      break;
+    }
+    Application->HandleMessage();
+  }
+  TModalResult result = mrCancel;
+  if (self.Exists()) {
+    result = modalResult_;
+    Hide();
+    modal_ = false;
+  }
+  for (TGuard<TForm>& f : disabled)
+    if (f.Exists()) f->DisableForModal(false);
+  if (TForm* back = previous.Get(); back && back->Visible()) back->Activate();
+  return result;
+}
+
+void TForm::Paint() {
+  if (TNotifyEvent handler = OnPaint) handler(this);
+}
+
+void TForm::AddUpdate(const TRect& formRect) {
+  const TRect r = TRegion::Intersection(formRect, ClientRect());
+  if (!TRegion::IsEmpty(r)) update_.Add(r);
+}
+
+void TForm::AddPresent(const TRect& formRect) {
+  const TRect r = TRegion::Intersection(formRect, ClientRect());
+  if (!TRegion::IsEmpty(r)) present_.Add(r, 64);
+}
+
+void TForm::PaintPendingNow() {
+  if (!Visible() || update_.Empty()) return;
+  TRegion area;
+  std::swap(area, update_);
+  PaintArea(dc_, area);
+  for (const TRect& r : area.Rects()) AddPresent(r);
+}
+
+namespace {
+
+// The smallest rectangle within `r` holding every pixel that differs.
+TRect ChangedBox(const std::uint32_t* now, const std::uint32_t* before, int stride, const TRect& r) {
+  TRect box{r.right, r.bottom, r.left, r.top};
+  for (int y = r.top; y < r.bottom; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) * stride;
+    int x0 = r.left;
+    while (x0 < r.right && now[row + x0] == before[row + x0]) ++x0;
+    if (x0 == r.right) continue;
+    int x1 = r.right - 1;
+    while (now[row + x1] == before[row + x1]) --x1;
+    box.left = std::min(box.left, x0);
+    box.right = std::max(box.right, x1 + 1);
+    box.top = std::min(box.top, y);
+    box.bottom = y + 1;
+  }
+  return box;
+}
+
+}  // namespace
+
+void TForm::PresentChanged() {
+  if (!window_ || !Visible()) return;
+  const int stride = std::max(Width(), 1);
+  const std::uint32_t* pixels = Pixels();
+  const host::PixelView view{pixels, std::max(Width(), 1), std::max(Height(), 1), stride};
+  std::vector<TRect> boxes;
+  if (presentAll_) {
+    boxes.push_back(ClientRect());
+  } else {
+    for (const TRect& r : present_.Rects()) {
+      TRect box = ChangedBox(pixels, presented_.data(), stride, r);
+      if (!TRegion::IsEmpty(box)) boxes.push_back(box);
+    }
+  }
+  presentAll_ = false;
+  present_.Clear();
+  host::Host& h = host::TheHost();
+  for (const TRect& b : boxes) {
+    if (TRegion::IsEmpty(b)) continue;
+    for (int y = b.top; y < b.bottom; ++y) {
+      const std::size_t row = static_cast<std::size_t>(y) * stride;
+      std::copy(pixels + row + b.left, pixels + row + b.right, presented_.begin() + row + b.left);
+    }
+    h.Present(window_, view, {b.left, b.top, b.right - b.left, b.bottom - b.top});
+  }
+}
+
+void TForm::PresentAll() {
+  presentAll_ = true;
+  PresentChanged();
+}
