@@ -1,0 +1,76 @@
+#include "windows/option.h"
+
+#include "controls/OutlookB.h"
+#include "main/main.h"
+
+TfrmOption* frmOption = nullptr;
+
+TfrmOption::TfrmOption(TComponent* AOwner) : TForm(AOwner) {
+  SetName("frmOption");
+  SetBorderStyle(TFormBorderStyle::bsNone);
+  SetCaption("frmOption");
+  SetClientHeight(167);
+  SetClientWidth(255);
+  SetColor(clBtnFace);
+  Font()->SetColor(clWindowText);
+  Font()->SetHeight(-11);
+  Font()->SetName("MS Sans Serif");
+  Font()->SetStyle(0);
+  SetPosition(poMainFormCenter);
+  OnActivate = [this](TObject* Sender) { FormActivate(Sender); };
+
+  // The picture has no click handler, so clicks on it do nothing.
+  imAbout = new TImage(this);
+  imAbout->SetName("imAbout");
+  imAbout->SetParent(this);
+  imAbout->SetBounds(0, 0, 255, 167);
+  imAbout->SetAutoSize(true);
+  imAbout->Picture()->LoadFromResourceName("frmOption_imAbout");
+
+  // The two check images lie on the same spot; exactly one is visible.
+  imUncheck = new TImage(this);
+  imUncheck->SetName("imUncheck");
+  imUncheck->SetParent(this);
+  imUncheck->SetBounds(166, 57, 31, 29);
+  imUncheck->SetAutoSize(true);
+  imUncheck->Picture()->LoadFromResourceName("frmOption_imUncheck");
+  imUncheck->SetVisible(false);
+  imUncheck->OnClick = [this](TObject* Sender) { imUncheckClick(Sender); };
+
+  OutlookBtn1 = new TOutlookBtn(this);
+  OutlookBtn1->SetName("OutlookBtn1");
+  OutlookBtn1->SetParent(this);
+  OutlookBtn1->SetBounds(88, 112, 89, 30);
+  OutlookBtn1->OnClick = [this](TObject* Sender) { OutlookBtn1Click(Sender); };
+  OutlookBtn1->SetChecked(false);
+  OutlookBtn1->SetStyle(bsNormal);
+  OutlookBtn1->SetCaption("OK");
+
+  imCheck = new TImage(this);
+  imCheck->SetName("imCheck");
+  imCheck->SetParent(this);
+  imCheck->SetBounds(166, 57, 31, 29);
+  imCheck->SetAutoSize(true);
+  imCheck->Picture()->LoadFromResourceName("frmOption_imCheck");
+  imCheck->OnClick = [this](TObject* Sender) { imCheckClick(Sender); };
+}
+
+void TfrmOption::FormActivate(TObject* /*Sender*/) {
+  imCheck->SetVisible(SoundOn);
+  imUncheck->SetVisible(!SoundOn);
+}
+
+// The visible box is the state, so SoundOn is read back from it.
+void TfrmOption::imCheckClick(TObject* /*Sender*/) {
+  imCheck->Hide();
+  imUncheck->Show();
+  SoundOn = imCheck->Visible();
+}
+
+void TfrmOption::imUncheckClick(TObject* /*Sender*/) {
+  imUncheck->Hide();
+  imCheck->Show();
+  SoundOn = imCheck->Visible();
+}
+
+void TfrmOption::OutlookBtn1Click(TObject* /*Sender*/) { Close(); }
