@@ -1,6 +1,7 @@
 // Block transfers, masked drawing, fills and single pixels.
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "platform/gdi/Color.h"
@@ -38,31 +39,31 @@ bool ClipTransfer(HDC dst, int x, int y, int width, int height, HDC src, int sx,
 }
 
 // How a source pixel becomes a destination pixel before the raster operation.
+enum class Convert { kNone, kColorToMono, kMonoToColor };
+
 struct Conversion {
-  enum Kind { kNone, kColorToMono, kMonoToColor } kind = kNone;
+  Convert kind = Convert::kNone;
   std::uint32_t key = 0;    // colour to mono: the source's background colour
   std::uint32_t black = 0;  // mono to colour: what black and white become
   std::uint32_t white = kWhite;
-
-  std::uint32_t operator()(std::uint32_t p) const {
-    switch (kind) {
-      case kColorToMono: return p == key ? kWhite : 0;
-      case kMonoToColor: return p != 0 ? white : black;
-      case kNone: break;
-    }
-    return p;
-  }
 };
+
+template <Convert K>
+std::uint32_t Converted(const Conversion& c, std::uint32_t p) {
+  if constexpr (K == Convert::kColorToMono) return p == c.key ? kWhite : 0;
+  if constexpr (K == Convert::kMonoToColor) return p != 0 ? c.white : c.black;
+  return p;
+}
 
 Conversion ConversionFor(HDC dst, HDC src) {
   Conversion c;
   const bool from = src->Bitmap()->Monochrome();
   const bool to = dst->Bitmap()->Monochrome();
   if (!from && to) {
-    c.kind = Conversion::kColorToMono;
+    c.kind = Convert::kColorToMono;
     c.key = ColorToPixel(src->BkColor());
   } else if (from && !to) {
-    c.kind = Conversion::kMonoToColor;
+    c.kind = Convert::kMonoToColor;
     c.black = ColorToPixel(dst->TextColor());
     c.white = ColorToPixel(dst->BkColor());
   }
@@ -95,31 +96,53 @@ class SourceRows {
   int stride_ = 0;
 };
 
-template <typename Op>
-void ApplyRow(std::uint32_t* out, const std::uint32_t* in, int width, const Conversion& convert,
-              Op op) {
-  for (int i = 0; i < width; ++i) out[i] = op(out[i], convert(in[i])) & kWhite;
+// The loops are instantiated per conversion and operation so that each is a
+// plain, vectorisable pass over a row.
+template <Convert K, typename Op>
+void ApplyRow(std::uint32_t* __restrict out, const std::uint32_t* __restrict in, int width,
+              const Conversion& c, Op op) {
+  const Conversion local = c;
+  for (int i = 0; i < width; ++i) out[i] = op(out[i], Converted<K>(local, in[i])) & kWhite;
 }
 
-void TransferRow(std::uint32_t* out, const std::uint32_t* in, int width,
-                 const Conversion& convert, DWORD rop) {
+template <Convert K>
+void TransferRow(std::uint32_t* out, const std::uint32_t* in, int width, const Conversion& c,
+                 DWORD rop) {
   switch (rop) {
     case SRCCOPY:
-      if (convert.kind == Conversion::kNone) {
+      if constexpr (K == Convert::kNone) {
         std::memcpy(out, in, sizeof(std::uint32_t) * width);
       } else {
-        ApplyRow(out, in, width, convert, [](std::uint32_t, std::uint32_t s) { return s; });
+        ApplyRow<K>(out, in, width, c, [](std::uint32_t, std::uint32_t s) { return s; });
       }
       break;
     case NOTSRCCOPY:
-      ApplyRow(out, in, width, convert, [](std::uint32_t, std::uint32_t s) { return ~s; });
+      ApplyRow<K>(out, in, width, c, [](std::uint32_t, std::uint32_t s) { return ~s; });
       break;
     case SRCAND:
-      ApplyRow(out, in, width, convert, [](std::uint32_t d, std::uint32_t s) { return d & s; });
+      ApplyRow<K>(out, in, width, c, [](std::uint32_t d, std::uint32_t s) { return d & s; });
       break;
     case SRCPAINT:
-      ApplyRow(out, in, width, convert, [](std::uint32_t d, std::uint32_t s) { return d | s; });
+      ApplyRow<K>(out, in, width, c, [](std::uint32_t d, std::uint32_t s) { return d | s; });
       break;
+  }
+}
+
+template <Convert K>
+void TransferRows(GdiBitmap& target, std::uint32_t* out, const SourceRows& rows, const Span& span,
+                  const Conversion& c, DWORD rop) {
+  const std::ptrdiff_t stride = target.Width();
+  for (int row = 0; row < span.height; ++row)
+    TransferRow<K>(out + (span.dy + row) * stride + span.dx, rows.Row(row), span.width, c, rop);
+}
+
+// Calls `f` with the conversion as a compile-time constant.
+template <typename F>
+void WithConversion(Convert kind, F f) {
+  switch (kind) {
+    case Convert::kNone: f(std::integral_constant<Convert, Convert::kNone>{}); break;
+    case Convert::kColorToMono: f(std::integral_constant<Convert, Convert::kColorToMono>{}); break;
+    case Convert::kMonoToColor: f(std::integral_constant<Convert, Convert::kMonoToColor>{}); break;
   }
 }
 
@@ -143,9 +166,9 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx, int s
   // the source keeps the original and the target gets the private copy.
   std::uint32_t* out = target.MutablePixels();
   const SourceRows rows(*src->Bitmap(), src->Bitmap() == &target, span);
-  for (int row = 0; row < span.height; ++row)
-    TransferRow(PixelAt(target, out, span.dx, span.dy + row), rows.Row(row), span.width, convert,
-                rop);
+  WithConversion(convert.kind, [&](auto k) {
+    TransferRows<decltype(k)::value>(target, out, rows, span, convert, rop);
+  });
   return 1;
 }
 
@@ -159,12 +182,14 @@ BOOL DrawMasked(HDC dst, int x, int y, int width, int height, HDC src, int sx, i
   const std::uint32_t keyPixel = ColorToPixel(key);
   std::uint32_t* out = target.MutablePixels();
   const SourceRows rows(*src->Bitmap(), src->Bitmap() == &target, span);
-  for (int row = 0; row < span.height; ++row) {
-    std::uint32_t* o = PixelAt(target, out, span.dx, span.dy + row);
-    const std::uint32_t* in = rows.Row(row);
-    for (int i = 0; i < span.width; ++i)
-      if (in[i] != keyPixel) o[i] = convert(in[i]);
-  }
+  WithConversion(convert.kind, [&](auto k) {
+    for (int row = 0; row < span.height; ++row) {
+      std::uint32_t* o = PixelAt(target, out, span.dx, span.dy + row);
+      const std::uint32_t* in = rows.Row(row);
+      for (int i = 0; i < span.width; ++i)
+        if (in[i] != keyPixel) o[i] = Converted<decltype(k)::value>(convert, in[i]);
+    }
+  });
   return 1;
 }
 

@@ -50,7 +50,10 @@ GdiFont* GdiFont::Get(const std::string& name, int height, unsigned style) {
   return slot.get();
 }
 
-GdiFont* GdiFont::Default() { return Get("MS Sans Serif", kDefaultHeight, 0); }
+GdiFont* GdiFont::Default() {
+  static GdiFont* const font = Get("MS Sans Serif", kDefaultHeight, 0);
+  return font;
+}
 
 GdiFont::GdiFont(std::string name, int height, unsigned style)
     : name_(std::move(name)), height_(height), style_(style) {}
