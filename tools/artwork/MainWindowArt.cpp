@@ -182,7 +182,7 @@ Image CloseSign() {
   for (int y = 0; y < image.Height(); ++y)
     for (int x = 0; x < image.Width(); ++x) {
       double ink = 1 - image.At(x, y).r / 255.0;
-      image.At(x, y) = Mix(kWhite, kBlack, (ink - 0.25) / 0.5);
+      image.At(x, y) = Mix(kWhite, kBlack, (ink - 0.25) / 0.4);
     }
   return image;
 }
