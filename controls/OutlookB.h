@@ -58,6 +58,11 @@ class TOutlookBtn : public TGraphicControl {
  private:
   // The hover test of bsNone: over an opaque pixel of the glyph last drawn.
   bool PtInGlyph(int X, int Y);
+  void WMLButtonDown(TMessage& message);
+  void WMLButtonUp(TMessage& message);
+  void CMMouseLeave();
+  void CMMouseEnter();
+  bool HoverShows() const { return FStyle == bsMSOffice || FStyle == bsOutlook; }
   void DrawGlyph(TCanvas& canvas, int TH);
   void DrawCaption(TCanvas& canvas, TRect R, int TH);
   void DrawFrame(TCanvas& canvas);
