@@ -1,7 +1,9 @@
 #pragma once
 // A device context: the drawing state that goes with one target bitmap. The
 // functions of Gdi.h are the usual way in; the toolkit may also read the state
-// here directly.
+// here directly. A surface's context is made as any memory context is:
+// CreateCompatibleDC(nullptr), then SelectObject of the surface's colour
+// bitmap; DeleteDC frees what CreateCompatibleDC made.
 
 #include <optional>
 

@@ -65,7 +65,9 @@ HDC CreateCompatibleDC(HDC hdc);
 BOOL DeleteDC(HDC hdc);
 
 // planes 1 and bitsPerPixel 1 give a monochrome bitmap; 24 or 32 a colour one.
-// `bits` may be nullptr (the bitmap starts black).
+// `bits` may be nullptr (the bitmap starts black); otherwise rows top-down,
+// each padded to 16 bits: one bit per pixel (most significant first, 1 white)
+// or packed blue, green, red (and a fourth byte at 32 bits).
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
 // A bitmap of the format of the bitmap selected into `hdc`: monochrome for a
 // fresh memory context, colour for a context of a colour surface or nullptr.

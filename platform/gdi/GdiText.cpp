@@ -35,7 +35,7 @@ void Fill(GdiBitmap& target, const RECT& r, std::uint32_t value) {
   }
 }
 
-// Lays the coverage over the target in `ink`, its top-left corner at `at`.
+// Lays the coverage over the target in `color`, its top-left corner at `at`.
 void Ink(GdiBitmap& target, const GlyphCoverage& glyph, POINT at, const RECT& box,
          COLORREF color) {
   const RECT r = Intersect(box, {at.x, at.y, at.x + glyph.width, at.y + glyph.height});
