@@ -206,4 +206,28 @@ TEST(Pictures, BackgroundFramesTheWindowAndLeavesTheBoardsPlain) {
   }
 }
 
+// The title on the strip and the word under the sample are the only lettering;
+// the level display and the buttons lie on plain ground.
+TEST(Pictures, BackgroundLetteringStaysInItsPlaces) {
+  Picture p = LoadPicture("Form1_ImageBk");
+  ASSERT_TRUE(p.valid);
+  struct Region {
+    Box area, lettering;
+  };
+  const Region regions[] = {
+      {{10, 10, 748, 30}, {18, 12, 148, 28}},    // inside the title strip's edges
+      {{8, 400, 751, 511}, {545, 418, 602, 435}},  // below the boards
+  };
+  for (const Region& r : regions) {
+    int ink = 0;
+    for (int y = r.area.top; y <= r.area.bottom; ++y)
+      for (int x = r.area.left; x <= r.area.right; ++x) {
+        if (!p.At(x, y).Ink()) continue;
+        ++ink;
+        ASSERT_TRUE(r.lettering.Contains(x, y)) << "ink at " << x << "," << y;
+      }
+    EXPECT_GT(ink, 100) << "no lettering at " << r.lettering.left << "," << r.lettering.top;
+  }
+}
+
 }  // namespace

@@ -75,7 +75,7 @@ void TitleStrip(Image& image) {
   Bevel(image, left, top, right, bottom, {{255, 253, 238}, {255, 243, 200}}, {{140, 96, 26}, {200, 156, 66}});
 
   Font title(kLetteringFace, 16);
-  Font version("DejaVuSans-Bold", 12);
+  Font version(kLetteringFace, 12);
   const int baseline = 26;
   Mask name = title.Render("Q-Z");
   int x = 20 - InkBox(name).left;
@@ -89,7 +89,8 @@ void WindowEdge(Image& image) {
   Bevel(image, 0, 0, w, h, {kBlack, {255, 248, 215}, {128, 86, 28}}, {kBlack, {196, 150, 60}, {128, 86, 28}});
 }
 
-void Label(Image& image, const char* text, int left, int top, int right, int bottom) {
+// Engraved lettering centred on its ink in [left, right) x [top, bottom).
+void Caption(Image& image, const char* text, int left, int top, int right, int bottom) {
   Font font(kLetteringFace, 14);
   Mask mask = font.Render(text);
   Box ink = InkBox(mask);
@@ -109,7 +110,7 @@ Image Background() {
         {{104, 62, 16}, {146, 98, 34}, {190, 140, 62}});
   // The sample is lit from around instead, so it reads as a picture, not a board.
   Halo(image, RoundedRect(400, 58, 740, 398, 0), Rgb{255, 252, 232}, 6.5, 0.95);
-  Label(image, "Sample", 545, 418, 603, 436);
+  Caption(image, "Sample", 545, 418, 603, 436);
   return image;
 }
 

@@ -21,6 +21,7 @@ constexpr Rgb kGrey{64, 64, 64};
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kGold{150, 104, 30};
 constexpr Rgb kViolet{112, 48, 164};
+constexpr Rgb kRed{200, 40, 30};
 
 // Where the check box lies on the Options picture.
 constexpr int kCheckLeft = 166, kCheckTop = 57;
@@ -28,6 +29,11 @@ constexpr int kCheckLeft = 166, kCheckTop = 57;
 // A borderless window draws its own edge: a dark golden line with a light one inside.
 void Edge(Image& image) {
   Bevel(image, 0, 0, image.Width(), image.Height(), {kGold, {255, 250, 226}}, {{120, 80, 20}, {232, 190, 100}});
+}
+
+// A thin red line `inset` pixels inside the picture's edge.
+void Frame(Image& image, int inset) {
+  Bevel(image, inset, inset, image.Width() - inset, image.Height() - inset, {kRed}, {kRed});
 }
 
 // A thin engraved rule from x0 to x1 (exclusive) on row y.
@@ -46,21 +52,26 @@ void Centred(Image& image, const Font& font, std::string_view text, int baseline
   Text(image, font, text, (image.Width() - font.Width(text)) / 2, baseline, colour);
 }
 
-// A labelled address, centred in its columns, its ink kept within its rows.
-void AddressLine(Image& image, std::string_view label, std::string_view address, int left, int right,
-                 int top, int bottom) {
+// A labelled address, underlined like a link, centred in `area` (the rows
+// and columns that the About window's link area for it covers).
+void AddressLine(Image& image, std::string_view label, std::string_view address, const Box& area) {
   Font labelFont("DejaVuSans-Bold", 14);
   Font addressFont("DejaVuSans", 14);
   std::string labelText = std::string(label) + " ";
+  Mask labelMask = labelFont.Render(labelText), addressMask = addressFont.Render(address);
+  Box a = InkBox(labelMask), b = InkBox(addressMask);
+  // Rows of ink above the baseline, and from it downwards with the underline two rows below it.
+  int rise = std::max(labelFont.Ascent() - a.top, addressFont.Ascent() - b.top);
+  int drop = std::max({a.bottom - labelFont.Ascent(), b.bottom - addressFont.Ascent(), 3});
   int width = labelFont.Width(labelText) + addressFont.Width(address);
-  int x = left + (right - left - width) / 2;
-  int baseline = top + labelFont.Ascent() - 1;
-  Box ink = InkBox(addressFont.Render(address));
-  if (baseline - addressFont.Ascent() + ink.top < top || baseline + 3 > bottom)
-    throw std::logic_error("an address line leaves its rows");
-  x = Text(image, labelFont, labelText, x, baseline, kGrey);
-  int end = Text(image, addressFont, address, x, baseline, kLinkBlue);
-  image.FillRect(x, baseline + 2, end, baseline + 3, kLinkBlue);  // underlined like a link
+  if (rise + drop > area.Height() || width > area.Width())
+    throw std::logic_error("the address " + std::string(address) + " does not fit its link area");
+  int baseline = area.top + (area.Height() - rise - drop) / 2 + rise;
+  int x = area.left + (area.Width() - width) / 2;
+  Draw(image, labelMask, x, baseline - labelFont.Ascent(), kGrey);
+  x += labelFont.Width(labelText);
+  Draw(image, addressMask, x, baseline - addressFont.Ascent(), kLinkBlue);
+  image.FillRect(x, baseline + 2, x + addressFont.Width(address), baseline + 3, kLinkBlue);
 }
 
 }  // namespace
@@ -80,10 +91,10 @@ Image AboutPicture() {
   image.Paste(Cube(Arrow::Left), left + width + 32, 14);
   Centred(image, subtitle, "Version 1.0  \xC2\xB7  a puzzle of flying cubes", 60, kGrey);
 
-  AddressLine(image, "Web:", WebPageLink, 54, 391, 78, 95);
+  AddressLine(image, "Web:", WebPageLink, {54, 78, 391, 95});
   std::string_view mail = SupportMailLink;
   if (mail.starts_with("mailto:")) mail.remove_prefix(7);
-  AddressLine(image, "E-mail:", mail, 52, 393, 112, 131);
+  AddressLine(image, "E-mail:", mail, {52, 111, 393, 131});
 
   Rule(image, 60, 387, 155);
   Centred(image, Font("DejaVuSans", 12), "Made by the Q-Z team  \xC2\xB7  freeware", 178, kGrey);
@@ -137,7 +148,7 @@ Image RulesPicture() {
 Image WinPicture() {
   Image image = Ground(380, 131, SideGround);
   Edge(image);
-  Bevel(image, 7, 7, 373, 124, {{200, 40, 30}}, {{200, 40, 30}});
+  Frame(image, 7);
   const char* text = "Congratulation!";
   Font letters("DejaVuSerif-Bold", 34);
   const int outline = 2;
@@ -162,7 +173,7 @@ Image WinPicture() {
 Image FinishPicture() {
   Image image = Ground(450, 301, SideGround);
   Edge(image);
-  Bevel(image, 7, 7, 443, 294, {{200, 40, 30}}, {{200, 40, 30}});
+  Frame(image, 7);
   // Five by seven cells a letter; '#' is a tile.
   using Letter = std::array<const char*, 7>;
   const Letter T = {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."};
@@ -203,7 +214,7 @@ Image OptionsPicture() {
   // The label sits level with the middle of the check box.
   Font label("DejaVuSans-Bold", 14);
   Box ink = InkBox(label.Render("Sound"));
-  int baseline = kCheckTop + 29 / 2 + (ink.bottom - ink.top) / 2 - (ink.bottom - label.Ascent()) + 1;
+  int baseline = kCheckTop + (29 - ink.Height()) / 2 - ink.top + label.Ascent();
   Text(image, label, "Sound", 44, baseline, kBlue);
   return image;
 }
