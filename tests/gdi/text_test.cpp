@@ -7,9 +7,6 @@
 #include "platform/gdi/Color.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/win/Text.h"
-// gdi_tests links the drawing layer alone; the text call's one source file is
-// built in here so that its placement is checked against the layer's pixels.
-#include "platform/win/Text.cpp"
 
 namespace {
 
