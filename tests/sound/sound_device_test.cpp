@@ -1,0 +1,133 @@
+// The game's sounds through the real host to SDL's disk audio driver, which
+// writes what reaches the device into a file.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/host/sdl/SdlHost.h"
+#include "resources/embedded.h"
+#include "sound/PlayResourceSound.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The samples of an embedded WAV; the short sounds are recorded in the
+// device's 44.1 kHz stereo, so they reach it unconverted.
+Bytes Samples(const char* name) {
+  const resources::EmbeddedResource* r = resources::Find(name);
+  EXPECT_NE(r, nullptr) << name;
+  if (!r) return {};
+  return Bytes(r->begin + 44, r->end);
+}
+
+Bytes ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+std::size_t Find(const Bytes& hay, const Bytes& needle, std::size_t from = 0) {
+  auto at = std::search(hay.begin() + static_cast<long>(from), hay.end(), needle.begin(), needle.end());
+  return at == hay.end() ? std::string::npos : static_cast<std::size_t>(at - hay.begin());
+}
+
+bool Silent(Bytes::const_iterator begin, Bytes::const_iterator end) {
+  return std::all_of(begin, end, [](std::uint8_t b) { return b == 0; });
+}
+
+class SoundDevice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    file_ = std::filesystem::temp_directory_path() / ("qz-disk-audio-" + std::to_string(getpid()));
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+    std::string error;
+    host_ = host::SdlHost::Open(error);
+    ASSERT_TRUE(host_) << error;
+    ASSERT_TRUE(host_->Audio().Available());
+    const auto& f = host_->Audio().DeviceFormat();
+    ASSERT_EQ(f.rate, 44100);
+    ASSERT_EQ(f.channels, 2);
+    ASSERT_EQ(f.format, AUDIO_S16LSB);
+    host::SetHost(host_.get());
+  }
+  void TearDown() override {
+    host::SetHost(nullptr);
+    std::filesystem::remove(file_);
+  }
+
+  // Closes the device and returns everything it was given.
+  Bytes Played() {
+    host::SetHost(nullptr);
+    host_.reset();
+    return ReadFile(file_);
+  }
+
+  std::filesystem::path file_;
+  std::unique_ptr<host::SdlHost> host_;
+};
+
+TEST_F(SoundDevice, ALaunchAndAStopReachTheDeviceWholeAndInOrder) {
+  PlayResourceSound("START", true);
+  PlayResourceSound("FLY", false);
+  PlayResourceSound("CLUCK", true);
+  Bytes out = Played();
+
+  Bytes start = Samples("START"), fly = Samples("FLY"), cluck = Samples("CLUCK");
+  std::size_t s = Find(out, start);
+  ASSERT_NE(s, std::string::npos) << "the launch sound was heard to its end";
+  EXPECT_TRUE(Silent(out.begin(), out.begin() + static_cast<long>(s)));
+  std::size_t c = Find(out, cluck, s + start.size());
+  ASSERT_NE(c, std::string::npos) << "the waited stop sound was written before the call returned";
+  EXPECT_TRUE(Silent(out.begin() + static_cast<long>(c + cluck.size()), out.end()))
+      << "nothing of the flight sound after the stop sound replaced it";
+
+  // Between the two: silence and at most the beginning of the flight sound.
+  auto from = out.begin() + static_cast<long>(s + start.size());
+  auto to = out.begin() + static_cast<long>(c);
+  auto loud = [](std::uint8_t b) { return b != 0; };
+  auto first = std::find_if(from, to, loud);
+  if (first != to) {
+    auto last = std::find_if(std::make_reverse_iterator(to), std::make_reverse_iterator(first), loud).base();
+    auto flyFirst = std::find_if(fly.begin(), fly.end(), loud);
+    // The stop came right after the flight began, far less than the flight's length.
+    ASSERT_LT(last - first, (fly.end() - flyFirst) / 2) << "the flight sound was cut off";
+    EXPECT_TRUE(std::equal(first, last, flyFirst)) << "only a beginning of the flight sound";
+  }
+}
+
+TEST_F(SoundDevice, ANewSoundCutsTheVictoryTuneOff) {
+  PlayResourceSound("WIN", false);
+  PlayResourceSound("NEW", true);
+  Bytes out = Played();
+  Bytes fresh = Samples("NEW");
+  std::size_t n = Find(out, fresh);
+  ASSERT_NE(n, std::string::npos);
+  EXPECT_TRUE(Silent(out.begin() + static_cast<long>(n + fresh.size()), out.end()));
+}
+
+TEST(SoundWithoutDevice, RequestsPlayNothingAndTheGameGoesOn) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  std::string error;
+  auto h = host::SdlHost::Open(error);
+  ASSERT_TRUE(h) << error;
+  EXPECT_FALSE(h->Audio().Available());
+  host::SetHost(h.get());
+  PlayResourceSound("START", true);
+  PlayResourceSound("WIN", false);
+  host::SetHost(nullptr);
+}
+
+}  // namespace
