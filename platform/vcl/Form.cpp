@@ -203,8 +203,10 @@ TModalResult TForm::ShowModal() {
   SetCaptureControl(nullptr);
   TGuard<TForm> previous(activeForm);
   std::vector<TGuard<TForm>> disabled;
+  // Only the forms on the screen are shut off, so that a modal form opened
+  // from this one takes input.
   for (TForm* f : AllForms())
-    if (f != this) {
+    if (f != this && f->Visible()) {
       f->DisableForModal(true);
       disabled.emplace_back(f);
     }

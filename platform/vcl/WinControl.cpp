@@ -53,11 +53,11 @@ void TWinControl::InsertControl(TControl* control) {
     controls_.push_back(control);
 }
 
+// Also called from a child's destructor, when it no longer knows it is
+// windowed: both lists are searched.
 void TWinControl::RemoveControl(TControl* control) {
-  if (control->IsWindowed())
-    std::erase(winControls_, static_cast<TWinControl*>(control));
-  else
-    std::erase(controls_, control);
+  std::erase(controls_, control);
+  std::erase_if(winControls_, [control](TWinControl* w) { return w == control; });
 }
 
 void TWinControl::InvalidateRect(const TRect& rect) {
