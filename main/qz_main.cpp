@@ -1,2 +1,21 @@
-// The program entry; replaced by the game as it grows.
-int main() { return 0; }
+// The program entry on the real desktop: the SDL host, then the program.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "main/program.h"
+#include "platform/host/sdl/SdlHost.h"
+
+int main() {
+  std::string error;
+  std::unique_ptr<host::SdlHost> desktop = host::SdlHost::Open(error);
+  if (!desktop) {
+    std::fprintf(stderr, "qz: %s\n", error.c_str());
+    return 1;
+  }
+  host::SetHost(desktop.get());
+  const int status = RunProgram();
+  host::SetHost(nullptr);
+  return status;
+}

@@ -1,0 +1,113 @@
+#include "game/Kwado.h"
+
+#include "game/Rules.h"
+#include "platform/vcl/WinControl.h"
+#include "main/main.h"
+#include "sound/PlayResourceSound.h"
+
+namespace {
+
+// The four neighbours of a cell, in the order the direction rule looks at them.
+constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
+bool Inner(int x, int y) { return x > FieldLow && x < FieldHigh && y > FieldLow && y < FieldHigh; }
+
+// The cube's cell and its inner neighbours as ActiveGrid holds them, seen as a
+// board of the plain rules, so that the window and the rules judge a cube by
+// one and the same rule. The rules take the border ring as full, which the
+// grid's always is; the boards are always 10 cells wide, as the rules'.
+Rules::Board Neighbourhood(int x, int y) {
+  const TCubeGrid& grid = *ActiveGrid;
+  Rules::Board board;
+  board.Set(x, y, true);
+  for (const auto& step : kSteps) {
+    const int nx = x + step[0];
+    const int ny = y + step[1];
+    if (Inner(nx, ny)) board.Set(nx, ny, grid[nx][ny] != nullptr);
+  }
+  return board;
+}
+
+TImage* PictureFor(TFlyDirection direction) {
+  switch (direction) {
+    case fdUp: return Form1->imUp;
+    case fdDown: return Form1->imDown;
+    case fdLeft: return Form1->imLeft;
+    case fdRight: return Form1->imRight;
+    case fdNone: break;
+  }
+  return Form1->imSource;
+}
+
+}  // namespace
+
+TKwado::TKwado(TComponent* AOwner) : TImage(AOwner), FCellX(0), FCellY(0) { SetAutoSize(true); }
+
+TKwado::~TKwado() = default;
+
+// Leaving a cell clears the grid's entry only when it names this cube: the
+// two cubes of a corner share one cell, and the entry is the later one's.
+void TKwado::SetX(int Value) {
+  if (Value == FCellX) return;
+  TCubeGrid& grid = *ActiveGrid;
+  if (grid[FCellX][FCellY] == this) grid[FCellX][FCellY] = nullptr;
+  FCellX = Value;
+  SetLeft((FCellX - 1) * Width() + 10);
+  grid[FCellX][FCellY] = this;
+  Refresh();
+}
+
+void TKwado::SetY(int Value) {
+  if (Value == FCellY) return;
+  TCubeGrid& grid = *ActiveGrid;
+  if (grid[FCellX][FCellY] == this) grid[FCellX][FCellY] = nullptr;
+  FCellY = Value;
+  SetTop((FCellY - 1) * Height() + 10);
+  grid[FCellX][FCellY] = this;
+  Refresh();
+}
+
+TFlyDirection TKwado::GetDirection() const {
+  return Rules::Direction(Neighbourhood(FCellX, FCellY), FCellX, FCellY);
+}
+
+// The picture is handed over every time; the pictures share their pixels, so
+// an unchanged arrow costs nothing.
+void TKwado::ShowDirection() { SetPicture(PictureFor(GetDirection())->Picture()); }
+
+// The launch. Nothing moves before the next tick; a click while a cube flies,
+// or on a cube that cannot move, is ignored.
+void TKwado::Click() {
+  const TFlyDirection direction = GetDirection();
+  if (direction == fdNone || FlyingCube != nullptr) return;
+  if (SoundOn) {
+    PlayResourceSound("START", true);
+    PlayResourceSound("FLY", false);
+  }
+  FlyingCube = this;
+  FlyDirection = direction;
+  HitsLeft = 1;
+}
+
+void TKwado::WndProc(TMessage& Message) {
+  if (Message.Msg == CM_MOUSEENTER) {
+    ShowDirection();
+    return;
+  }
+  TImage::WndProc(Message);
+}
+
+TKwado* NewCube(TWinControl* Panel, int X, int Y) {
+  auto* cube = new TKwado(nullptr);
+  cube->SetPicture(Form1->imSource->Picture());
+  cube->SetX(X);
+  cube->SetY(Y);
+  cube->SetParent(Panel);
+  return cube;
+}
+
+void ShowDirections(TWinControl* Panel) {
+  for (int i = 0; i < Panel->ControlCount(); ++i) {
+    if (auto* cube = dynamic_cast<TKwado*>(Panel->Controls(i))) cube->ShowDirection();
+  }
+}

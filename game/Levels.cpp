@@ -1,0 +1,95 @@
+// The board builders, the solved test and the clearing of the field.
+
+#include "game/Kwado.h"
+#include "game/LevelTable.h"
+#include "main/main.h"
+#include "sound/PlayResourceSound.h"
+#include "windows/finish.h"
+#include "windows/win.h"
+
+namespace {
+
+constexpr int kLastLevel = 30;
+
+// An empty grid of Size + 1 columns of Size + 1 cells, indexes 0 .. Size.
+void Recreate(TCubeGrid& grid, int size) {
+  grid.clear();
+  FieldLow = 1;
+  FieldHigh = size;
+  grid.assign(size + 1, std::vector<TKwado*>(size + 1, nullptr));
+}
+
+void FreeControls(TWinControl* panel) {
+  while (panel->ControlCount() > 0) delete panel->Controls(0);
+}
+
+// The level table keeps each level as ten columns of ten bytes, top row first.
+bool LevelCell(int level, int x, int y) { return LevelTable[(level - 1) * 100 + (x - 1) * 10 + (y - 1)] != 0; }
+
+}  // namespace
+
+// Every corner is reached twice: its grid entry keeps the later cube, and the
+// earlier one stays on the panel beneath it until the next rebuild.
+void TForm1::BuildWorkField(int Size) {
+  FlyingCube = nullptr;
+  Recreate(WorkGrid, Size);
+  FreeControls(WorkPanel);
+  ActiveGrid = &WorkGrid;
+  for (int k = FieldLow; k <= FieldHigh; ++k) {
+    NewCube(WorkPanel, FieldLow, k);
+    NewCube(WorkPanel, FieldHigh, k);
+    NewCube(WorkPanel, k, FieldLow);
+    NewCube(WorkPanel, k, FieldHigh);
+  }
+}
+
+// Leaves ActiveGrid on the sample; every caller points it back to the field.
+void TForm1::BuildSample(int Size, int Level) {
+  // The digits are set first and the whole window repainted after, since the
+  // new digits may leave background showing where the old ones were drawn.
+  bmpLevelNumbers->SetImageNum(Level % 10);
+  bmpLevelNumbersD->SetImageNum(Level / 10);
+  Refresh();
+  Recreate(SampleGrid, Size);
+  FreeControls(SamplePanel);
+  ActiveGrid = &SampleGrid;
+  for (int x = FieldLow; x <= FieldHigh; ++x) {
+    for (int y = FieldLow; y <= FieldHigh; ++y) {
+      if (LevelCell(Level, x, y)) NewCube(SamplePanel, x, y);
+    }
+  }
+}
+
+// Only occupation counts, not which cube stands where; row and column 10 are
+// full on both boards and need no look.
+void TForm1::CheckSolved() {
+  bool solved = true;
+  for (int x = FieldLow; x < FieldHigh; ++x) {
+    for (int y = FieldLow; y < FieldHigh; ++y) {
+      if ((WorkGrid[x][y] != nullptr) != (SampleGrid[x][y] != nullptr)) solved = false;
+    }
+  }
+  if (solved) {
+    Timer1->SetEnabled(false);
+    if (LevelNo == kLastLevel) {
+      frmFinish->ShowModal();
+      LevelNo = 0;
+    } else {
+      frmWin->ShowModal();
+    }
+    ++LevelNo;
+    WorkPanel = pnlWork;
+    BuildWorkField(10);
+    SamplePanel = pnlDemo;
+    BuildSample(10, LevelNo);
+    ActiveGrid = &WorkGrid;
+    Timer1->SetEnabled(true);
+  }
+  ShowDirections(pnlWork);
+}
+
+// The Clear button: the level and the sample stay, the field starts afresh.
+void TForm1::Button1Click(TObject* /*Sender*/) {
+  if (SoundOn) PlayResourceSound("NEW", true);
+  BuildWorkField(10);
+}

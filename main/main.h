@@ -1,0 +1,82 @@
+#pragma once
+// The main window and the program-wide game state. The window's class and
+// the state are declared here once; the cube, the flight, the board builders
+// and the solved test, among them methods of TForm1, live in game/.
+
+#include "controls/AMTrBmp.h"
+#include "controls/OutlookB.h"
+#include "controls/TrPanel.h"
+#include "game/CubeGrid.h"
+#include "game/FlyDirection.h"
+#include "platform/vcl/Form.h"
+#include "platform/vcl/Image.h"
+#include "platform/vcl/Timer.h"
+
+class TKwado;
+
+class TForm1 : public TForm {
+ public:
+  explicit TForm1(TComponent* AOwner);
+
+  TTimer* Timer1;
+  TImage* ImageBk;
+  TImage* imSource;
+  TTrPanel* pnlWork;
+  TImage* imDown;
+  TImage* imLeft;
+  TImage* imRight;
+  TImage* imUp;
+  TTrPanel* pnlCaption;
+  TOutlookBtn* OutlookBtn1;
+  TOutlookBtn* OutlookBtn2;
+  TOutlookBtn* OutlookBtn3;
+  TTrPanel* pnlDemo;
+  TAMTrBmp* bmpLevelNumbers;
+  TAMTrBmp* bmpLevel;
+  TOutlookBtn* OutlookBtn4;
+  TOutlookBtn* OutlookBtn5;
+  TAMTrBmp* bmpLevelNumbersD;
+  TOutlookBtn* OutlookBtn7;
+
+  void FormCreate(TObject* Sender);
+  void Timer1Timer(TObject* Sender);
+  void Button1Click(TObject* Sender);
+  void OutlookBtn2Click(TObject* Sender);
+  void OutlookBtn1Click(TObject* Sender);
+  void pnlCaptionMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void pnlCaptionMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void pnlCaptionMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void OutlookBtn4Click(TObject* Sender);
+  void OutlookBtn5Click(TObject* Sender);
+  void OutlookBtn7Click(TObject* Sender);
+
+  void CheckSolved();
+  void BuildWorkField(int Size);
+  void BuildSample(int Size, int Level);
+};
+
+extern TForm1* Form1;
+
+// Switched by the Options window; every sound is requested only while it is set.
+extern bool SoundOn;
+// Where the pointer pressed the title strip when the last drag began.
+extern int DragX;
+extern int DragY;
+
+// The play field and the sample; ActiveGrid refers to one of them (the field
+// during play) and is where a cube registers when it moves.
+extern TCubeGrid WorkGrid;
+extern TCubeGrid SampleGrid;
+extern TCubeGrid* ActiveGrid;
+extern int FieldLow;
+extern int FieldHigh;
+
+// The move in progress.
+extern TKwado* FlyingCube;
+extern TFlyDirection FlyDirection;
+extern int HitsLeft;
+extern bool CubeMoved;
+
+extern int LevelNo;
+extern TPanel* WorkPanel;
+extern TPanel* SamplePanel;
