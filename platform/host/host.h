@@ -84,6 +84,9 @@ class Host {
   virtual void MinimizeWindow(WindowId window) = 0;
   virtual void RaiseWindow(WindowId window) = 0;
   virtual void SetCursor(WindowId window, Cursor cursor) = 0;
+  // The picture the desktop shows for the window (taskbar, task switcher);
+  // the pixels are copied. A host without icons ignores it.
+  virtual void SetWindowIcon(WindowId /*window*/, const PixelView& /*icon*/) {}
 
   // Puts the pixels of `area` (client coordinates) on the screen. `pixels`
   // covers the whole client area.

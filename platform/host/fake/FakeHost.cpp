@@ -157,6 +157,16 @@ void FakeHost::SetCursor(WindowId window, Cursor cursor) {
   if (Window* w = Find(window)) w->cursor = cursor;
 }
 
+void FakeHost::SetWindowIcon(WindowId window, const PixelView& icon) {
+  Window* w = Find(window);
+  if (!w || !icon.pixels) return;
+  w->iconWidth = icon.width;
+  w->iconHeight = icon.height;
+  w->icon.clear();
+  for (int y = 0; y < icon.height; ++y)
+    w->icon.insert(w->icon.end(), icon.pixels + y * icon.stride, icon.pixels + y * icon.stride + icon.width);
+}
+
 void FakeHost::Present(WindowId window, const PixelView& pixels, Rect area) {
   Window* w = Find(window);
   if (!w || !pixels.pixels) return;

@@ -26,6 +26,9 @@ class FakeHost : public Host {
     bool visible = false;
     bool minimized = false;
     Cursor cursor = Cursor::Arrow;
+    std::vector<std::uint32_t> icon;   // 0x00RRGGBB, iconWidth * iconHeight
+    int iconWidth = 0;
+    int iconHeight = 0;
     std::vector<std::uint32_t> frame;  // what was presented, 0x00RRGGBB, width * height
     int presents = 0;                  // Present calls
     std::uint64_t presentedPixels = 0; // pixels over all Present calls
@@ -52,6 +55,7 @@ class FakeHost : public Host {
   void MinimizeWindow(WindowId window) override;
   void RaiseWindow(WindowId window) override;
   void SetCursor(WindowId window, Cursor cursor) override;
+  void SetWindowIcon(WindowId window, const PixelView& icon) override;
   void Present(WindowId window, const PixelView& pixels, Rect area) override;
   bool WaitEvent(Event& event, std::uint64_t deadline) override;
   bool PollEvent(Event& event) override;

@@ -139,6 +139,18 @@ void SdlHost::SetCursor(WindowId window, Cursor cursor) {
   if (SDL_GetMouseFocus() == w->Native()) ShowCursorOf(window);
 }
 
+void SdlHost::SetWindowIcon(WindowId window, const PixelView& icon) {
+  SdlWindow* w = Find(window);
+  if (!w || !icon.pixels) return;
+  // SDL copies the pixels, so the surface only borrows them for the call.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(icon.pixels), icon.width, icon.height, 32,
+      icon.stride * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_RGB888);
+  if (!surface) return;
+  SDL_SetWindowIcon(w->Native(), surface);
+  SDL_FreeSurface(surface);
+}
+
 // The system has one cursor at a time: it is the one of the window under the pointer.
 void SdlHost::ShowCursorOf(WindowId window) {
   SdlWindow* w = Find(window);

@@ -35,6 +35,7 @@ class SdlHost : public Host {
   void MinimizeWindow(WindowId window) override;
   void RaiseWindow(WindowId window) override;
   void SetCursor(WindowId window, Cursor cursor) override;
+  void SetWindowIcon(WindowId window, const PixelView& icon) override;
   void Present(WindowId window, const PixelView& pixels, Rect area) override;
   bool WaitEvent(Event& event, std::uint64_t deadline) override;
   bool PollEvent(Event& event) override;
