@@ -54,15 +54,12 @@ void TAMTrBmp::Paint() {
   TCanvas& canvas = *Canvas();
   canvas.Brush().SetStyle(bsClear);
   if (FPicture->Empty()) return;
-  // The strip's offset is worked out in 32-bit arithmetic and wraps as the
-  // stored integers do; any frame number and width are drawn as computed.
-  const auto product =
-      static_cast<std::uint32_t>(FImageWidth) * static_cast<std::uint32_t>(FImageNum);
-  const auto x = static_cast<std::int32_t>(0u - product);
-  // A strip wholly beside the control shows nothing of itself.
-  if (x >= Width() || static_cast<std::int64_t>(x) + FPicture->Width() <= 0) return;
-  // The masked draw leaves out exactly the key colour; it is built from the
-  // picture afresh on every paint, nothing is cached.
-  gdi::DrawMasked(canvas.Handle(), x, 0, FPicture->Width(), FPicture->Height(),
+  // Any frame number and width are drawn as computed; a strip wholly beside
+  // the control shows nothing of itself.
+  const std::int64_t x = -static_cast<std::int64_t>(FImageWidth) * FImageNum;
+  if (x >= Width() || x + FPicture->Width() <= 0) return;
+  // The masked draw leaves out exactly the key colour and works from the
+  // picture as it is now: nothing is kept between paints.
+  gdi::DrawMasked(canvas.Handle(), static_cast<int>(x), 0, FPicture->Width(), FPicture->Height(),
                   FPicture->Canvas().Handle(), 0, 0, FTransparentColor);
 }
