@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/sdl/SdlAudio.h"
 #include "platform/host/sdl/SdlHost.h"
 #include "resources/embedded.h"
 #include "sound/PlayResourceSound.h"
@@ -128,6 +129,36 @@ TEST(SoundWithoutDevice, RequestsPlayNothingAndTheGameGoesOn) {
   PlayResourceSound("START", true);
   PlayResourceSound("WIN", false);
   host::SetHost(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A quiet device is closed, so that no thread feeds it silence while the game
+// idles, and the next sound opens it again.
+TEST(SoundDeviceQuiet, ClosedWhenQuietAndOpenedAgainForTheNextSound) {
+  auto file = std::filesystem::temp_directory_path() / ("qz-quiet-audio-" + std::to_string(getpid()));
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  const resources::EmbeddedResource* start = resources::Find("START");
+  const resources::EmbeddedResource* cluck = resources::Find("CLUCK");
+  ASSERT_TRUE(start && cluck);
+  {
+    host::SdlAudio audio(0);
+    ASSERT_TRUE(audio.DeviceOpen());
+    audio.Play(start->begin, start->size());
+    audio.Wait();
+    EXPECT_EQ(audio.CloseWhenQuiet(SDL_GetTicks64()), 0u);
+    EXPECT_FALSE(audio.DeviceOpen());
+    audio.Play(cluck->begin, cluck->size());
+    EXPECT_TRUE(audio.DeviceOpen());
+    audio.Wait();
+  }
+  // The disk driver starts its file afresh when the device opens again.
+  Bytes out = ReadFile(file);
+  std::filesystem::remove(file);
+  EXPECT_NE(Find(out, Bytes(cluck->begin + 44, cluck->end)), std::string::npos);
 }
 
 }  // namespace

@@ -7,9 +7,14 @@
 
 namespace host {
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio(std::uint64_t quietMs) : quietMs_(quietMs) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   subsystem_ = true;
+  available_ = OpenDevice();
+  quietSince_ = SDL_GetTicks64();
+}
+
+bool SdlAudio::OpenDevice() {
   SDL_AudioSpec want{}, have{};
   want.freq = 44100;
   want.format = AUDIO_S16SYS;
@@ -17,14 +22,32 @@ SdlAudio::SdlAudio() {
   want.samples = 512;
   // No callback: sounds are queued whole, which suits short effects from memory.
   SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
-  if (device == 0) return;
+  if (device == 0) return false;
   device_ = device;
-  format_ = {have.freq, have.format, have.channels, have.samples};
+  Format format{have.freq, have.format, have.channels, have.samples};
+  if (format.rate != format_.rate || format.format != format_.format || format.channels != format_.channels)
+    clips_.clear();  // converted for another format
+  format_ = format;
+  return true;
+}
+
+void SdlAudio::CloseDevice() {
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  queued_ = false;
 }
 
 SdlAudio::~SdlAudio() {
-  if (device_) SDL_CloseAudioDevice(device_);
+  if (device_) CloseDevice();
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::uint64_t SdlAudio::CloseWhenQuiet(std::uint64_t now) {
+  if (!device_) return 0;
+  if (SDL_GetQueuedAudioSize(device_) > 0) quietSince_ = now;
+  if (now - quietSince_ < quietMs_) return quietSince_ + quietMs_;
+  CloseDevice();
+  return 0;
 }
 
 std::vector<std::uint8_t> SdlAudio::Convert(const std::uint8_t* wav, std::size_t size) const {
@@ -64,7 +87,8 @@ const SdlAudio::Clip& SdlAudio::Converted(const std::uint8_t* wav, std::size_t s
 }
 
 void SdlAudio::Play(const std::uint8_t* wav, std::size_t size) {
-  if (!device_) return;
+  if (!available_ || (!device_ && !OpenDevice())) return;
+  quietSince_ = SDL_GetTicks64();
   SDL_ClearQueuedAudio(device_);
   const Clip& clip = Converted(wav, size);
   if (clip.samples.empty()) return;
@@ -79,6 +103,7 @@ void SdlAudio::Wait() {
   // The last samples have left the queue but still fill one device buffer.
   SDL_Delay(static_cast<Uint32>((format_.bufferFrames * 1000 + format_.rate - 1) / format_.rate + 1));
   queued_ = false;
+  quietSince_ = SDL_GetTicks64();
 }
 
 }  // namespace host
