@@ -46,7 +46,10 @@ TForm::~TForm() {
   if (activeForm == this) activeForm = nullptr;
   std::erase(AllForms(), this);
   if (Application) Application->FormDestroyed(this);
-  if (window_) host::TheHost().DestroyWindow(window_);
+  if (window_) {
+    TMouseRouter::WindowDestroyed(window_);
+    host::TheHost().DestroyWindow(window_);
+  }
   gdi::SelectObject(dc_, firstBitmap_);
   gdi::DeleteObject(buffer_);
   gdi::DeleteDC(dc_);

@@ -123,6 +123,10 @@ void TMouseRouter::Forget(TControl* control) {
   if (lastPress.control == control) lastPress = {};
 }
 
+void TMouseRouter::WindowDestroyed(host::WindowId window) {
+  if (window == cursorWindow) cursorWindow = 0;
+}
+
 void TMouseRouter::HandleEvent(const host::Event& event) {
   TControl* target = captureControl;
   TForm* form = nullptr;

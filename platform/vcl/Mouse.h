@@ -26,6 +26,7 @@ class TMouseRouter {
   // A control being destroyed leaves the capture, the hover and the
   // double-click memory.
   static void Forget(TControl* control);
+  static void WindowDestroyed(host::WindowId window);
   static TControl* HoverControl();
 
   static constexpr std::uint64_t kDoubleClickTime = 500;  // ms

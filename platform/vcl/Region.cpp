@@ -58,10 +58,6 @@ void TRegion::Add(const TRect& rect, std::size_t maxRects) {
   }
 }
 
-void TRegion::Add(const TRegion& other) {
-  for (const TRect& r : other.rects_) Add(r);
-}
-
 void TRegion::Subtract(const TRect& rect) {
   if (IsEmpty(rect) || rects_.empty()) return;
   std::vector<TRect> rest;
@@ -76,9 +72,4 @@ void TRegion::Intersect(const TRect& rect) {
     if (!IsEmpty(c)) kept.push_back(c);
   }
   rects_.swap(kept);
-}
-
-bool TRegion::Intersects(const TRect& rect) const {
-  return std::any_of(rects_.begin(), rects_.end(),
-                     [&](const TRect& r) { return !IsEmpty(Intersection(r, rect)); });
 }

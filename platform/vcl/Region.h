@@ -21,10 +21,8 @@ class TRegion {
   // region becomes its bounding box: painting a little more beats
   // painting a thousand slivers.
   void Add(const TRect& rect, std::size_t maxRects = 32);
-  void Add(const TRegion& other);
   void Subtract(const TRect& rect);
   void Intersect(const TRect& rect);
-  bool Intersects(const TRect& rect) const;
 
   static bool IsEmpty(const TRect& r) { return r.right <= r.left || r.bottom <= r.top; }
   static TRect Intersection(const TRect& a, const TRect& b);
