@@ -1,0 +1,151 @@
+#pragma once
+// What the game and program tests share: the game started on the scripted
+// host as the program entry starts it, screen positions of cells and
+// controls, the field as text, and the names of the sounds heard.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/Kwado.h"
+#include "game/Rules.h"
+#include "main/main.h"
+#include "platform/host/fake/FakeHost.h"
+#include "platform/vcl/Application.h"
+#include "platform/win/Resources.h"
+#include "windows/about.h"
+#include "windows/finish.h"
+#include "windows/option.h"
+#include "windows/rules.h"
+#include "windows/win.h"
+
+namespace harness {
+
+// The main window on the scripted host's 1280 x 1024 desktop.
+constexpr host::Point kFormAt{(1280 - 760) / 2, (1024 - 520) / 2};
+// A timer never fires more often than this.
+constexpr std::uint64_t kTick = 10;
+// Long enough for any move to end, and for a second click on the same cube
+// not to count as a double click.
+constexpr std::uint64_t kMoveTime = 600;
+
+inline host::Point ScreenOf(TControl* control, int x, int y) {
+  const TPoint p = control->ClientToScreen({x, y});
+  return {p.x, p.y};
+}
+inline host::Point Centre(TControl* control) {
+  return ScreenOf(control, control->Width() / 2, control->Height() / 2);
+}
+// The centre of cell (x, y) of a board's panel.
+inline host::Point CellOn(TControl* panel, int x, int y) {
+  return ScreenOf(panel, (x - 1) * 32 + 10 + 16, (y - 1) * 32 + 10 + 16);
+}
+inline host::Point FieldCell(int x, int y) { return CellOn(Form1->pnlWork, x, y); }
+
+// The inner 8 x 8 cells of a grid, one text row per Y, '#' for a cube.
+inline std::vector<std::string> Inner(const TCubeGrid& grid) {
+  std::vector<std::string> rows;
+  for (int y = 2; y <= 9; ++y) {
+    std::string row;
+    for (int x = 2; x <= 9; ++x) row += grid[x][y] ? '#' : '.';
+    rows.push_back(row);
+  }
+  return rows;
+}
+inline std::vector<std::string> Inner(const Rules::Board& board) {
+  std::vector<std::string> rows;
+  for (int y = 2; y <= 9; ++y) {
+    std::string row;
+    for (int x = 2; x <= 9; ++x) row += board.Occupied(x, y) ? '#' : '.';
+    rows.push_back(row);
+  }
+  return rows;
+}
+inline Rules::Board BoardOf(const TCubeGrid& grid) {
+  Rules::Board board;
+  for (int x = 2; x <= 9; ++x)
+    for (int y = 2; y <= 9; ++y) board.Set(x, y, grid[x][y] != nullptr);
+  return board;
+}
+
+inline int CubesOn(TWinControl* panel) {
+  int count = 0;
+  for (int i = 0; i < panel->ControlCount(); ++i) count += dynamic_cast<TKwado*>(panel->Controls(i)) != nullptr;
+  return count;
+}
+
+// The sounds heard so far, by resource name.
+inline std::vector<std::string> SoundNames(const host::FakeHost& fake) {
+  static const char* const kNames[] = {"START", "FLY", "CLUCK", "NEW", "WIN"};
+  std::vector<std::string> names;
+  for (const host::FakeHost::Sound& sound : fake.Sounds()) {
+    std::string name = "?";
+    for (const char* candidate : kNames) {
+      if (sound.data == LockResource(LoadResource(HInstance, FindResourceA(HInstance, candidate, RT_RCDATA))))
+        name = candidate;
+    }
+    names.push_back(name);
+  }
+  return names;
+}
+
+// The sounds heard after the first `skip`.
+inline std::vector<std::string> SoundNamesSince(const host::FakeHost& fake, std::size_t skip) {
+  std::vector<std::string> names = SoundNames(fake);
+  names.erase(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(std::min(skip, names.size())));
+  return names;
+}
+
+// The program-wide state as a fresh process has it.
+inline void ResetState() {
+  SoundOn = false;
+  DragX = DragY = 0;
+  FlyingCube = nullptr;
+  FlyDirection = fdUp;
+  HitsLeft = 0;
+  CubeMoved = false;
+  LevelNo = 0;
+}
+
+// The game started as the program entry starts it, shown, with its loop
+// driven by the test in virtual time.
+class GameTest : public ::testing::Test {
+ protected:
+  GameTest() {
+    host::SetHost(&fake);
+    ResetState();
+    app = std::make_unique<TApplication>();
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    Application->CreateForm(frmAbout);
+    Application->CreateForm(frmRules);
+    Application->CreateForm(frmWin);
+    Application->CreateForm(frmFinish);
+    Application->CreateForm(frmOption);
+    Application->RunFor(0);
+  }
+  ~GameTest() override {
+    app.reset();
+    host::SetHost(nullptr);
+  }
+
+  void Run(std::uint64_t ms) { Application->ProcessMessagesUntil(fake.Now() + ms); }
+  void ClickCell(int x, int y) {
+    fake.Click(FieldCell(x, y));
+    Run(kMoveTime);
+  }
+  // Puts a cube on each '#' of 8 rows of the inner field, the way the game makes one.
+  void Lay(const std::vector<std::string>& rows) {
+    for (int y = 2; y <= 9; ++y)
+      for (int x = 2; x <= 9; ++x)
+        if (rows[y - 2][x - 2] == '#') NewCube(WorkPanel, x, y);
+  }
+
+  host::FakeHost fake;
+  std::unique_ptr<TApplication> app;
+};
+
+}  // namespace harness

@@ -1,0 +1,168 @@
+// The flight: launch, steps, hand-over, border refill and the sounds of each.
+
+#include "tests/game/Harness.h"
+
+namespace {
+
+using harness::GameTest;
+using harness::Inner;
+using harness::SoundNames;
+using Rows = std::vector<std::string>;
+using Names = std::vector<std::string>;
+
+const Rows kEmpty(8, "........");
+
+struct FlightCase {
+  const char* name;
+  Rows before;  // inner rows Y = 2 .. 9
+  int x, y;     // the cell clicked
+  Rows after;
+  Names sounds;
+  int newCubes;  // border cubes made to refill the ring
+};
+
+const FlightCase kFlights[] = {
+    {"across an empty row to the cell before the far border", kEmpty, 1, 5,
+     {"........", "........", "........", ".......#", "........", "........", "........", "........"},
+     {"START", "FLY", "CLUCK"}, 1},
+    {"a corner cannot move", kEmpty, 1, 1, kEmpty, {}, 0},
+    {"a border cube whose way in is blocked",
+     {"........", "........", "........", "#.......", "........", "........", "........", "........"}, 1, 5,
+     {"........", "........", "........", "#.......", "........", "........", "........", "........"}, {}, 0},
+    {"an inner cube closed on three sides flies out the fourth",
+     {"........", "........", "#.......", "#.......", "#.......", "........", "........", "........"}, 2, 5,
+     {"........", "........", "#.......", ".......#", "#.......", "........", "........", "........"},
+     {"START", "FLY", "CLUCK"}, 0},
+    {"the hit cube travels on to the next obstacle",
+     {"........", "........", "........", "...#....", "........", "........", "........", "........"}, 1, 5,
+     {"........", "........", "........", "..#....#", "........", "........", "........", "........"},
+     {"START", "FLY", "CLUCK", "CLUCK"}, 1},
+    {"the hit cube has a cube right in front: the second knock is silent",
+     {"........", "........", "........", "...##...", "........", "........", "........", "........"}, 1, 5,
+     {"........", "........", "........", "..###...", "........", "........", "........", "........"},
+     {"START", "FLY", "CLUCK"}, 1},
+    {"the hit cube stands before the border: it stays, silently",
+     {"........", "........", "........", ".......#", "........", "........", "........", "........"}, 1, 5,
+     {"........", "........", "........", "......##", "........", "........", "........", "........"},
+     {"START", "FLY", "CLUCK"}, 1},
+    {"an inner cube hands its motion over after one cell",
+     {"........", "........", "#.......", "#.#.....", "#.......", "........", "........", "........"}, 2, 5,
+     {"........", "........", "#.......", ".#.....#", "#.......", "........", "........", "........"},
+     {"START", "FLY", "CLUCK", "CLUCK"}, 0},
+    {"down from the top edge",
+     {"........", "........", "........", "........", "........", "........", "........", "........"}, 4, 1,
+     {"........", "........", "........", "........", "........", "........", "........", "..#....."},
+     {"START", "FLY", "CLUCK"}, 1},
+};
+
+TEST_F(GameTest, FlightsEndWhereTheRulesSay) {
+  for (const FlightCase& c : kFlights) {
+    SCOPED_TRACE(c.name);
+    Form1->BuildWorkField(10);
+    Lay(c.before);
+    const int cubes = harness::CubesOn(Form1->pnlWork);
+    const std::size_t heard = fake.Sounds().size();
+    ClickCell(c.x, c.y);
+    EXPECT_EQ(FlyingCube, nullptr);
+    EXPECT_EQ(Inner(WorkGrid), c.after);
+    EXPECT_EQ(harness::SoundNamesSince(fake, heard), c.sounds);
+    EXPECT_EQ(harness::CubesOn(Form1->pnlWork) - cubes, c.newCubes);
+    // The ring stays full, and every cube stands on the pixels of its cell.
+    for (int k = 1; k <= 10; ++k) {
+      for (TKwado* cube : {WorkGrid[1][k], WorkGrid[10][k], WorkGrid[k][1], WorkGrid[k][10]}) {
+        ASSERT_NE(cube, nullptr);
+        EXPECT_EQ(cube->Left(), (cube->X() - 1) * 32 + 10);
+      }
+    }
+  }
+}
+
+TEST_F(GameTest, NothingMovesBeforeTheNextTick) {
+  SoundOn = false;  // a waited sound would let the clock reach the tick
+  fake.Click(harness::FieldCell(1, 5));
+  Application->ProcessMessages();  // handles the click; no timer is due yet
+  ASSERT_NE(FlyingCube, nullptr);
+  EXPECT_EQ(FlyingCube->X(), 1);
+  EXPECT_EQ(HitsLeft, 1);
+  EXPECT_EQ(FlyDirection, fdRight);
+  Run(harness::kTick);
+  EXPECT_EQ(FlyingCube->X(), 2);
+}
+
+// START is heard to its end before anything moves; FLY starts as it ends, and
+// the click does not wait for FLY.
+TEST_F(GameTest, StartIsWaitedForAndFlyIsNot) {
+  TKwado* cube = WorkGrid[1][5];
+  fake.Click(harness::FieldCell(1, 5));
+  Run(harness::kMoveTime);
+  const auto& sounds = fake.Sounds();
+  ASSERT_EQ(harness::SoundNames(fake), (Names{"START", "FLY", "CLUCK"}));
+  EXPECT_EQ(sounds[1].start, sounds[0].start + sounds[0].length);
+  EXPECT_GT(sounds[0].length, 0u);
+  EXPECT_EQ(cube->X(), 9);
+}
+
+TEST_F(GameTest, AClickDuringAMoveIsIgnored) {
+  fake.Click(harness::FieldCell(1, 5));
+  fake.After(3 * harness::kTick, [&] { fake.Click(harness::FieldCell(1, 7)); });
+  Run(harness::kMoveTime);
+  EXPECT_EQ(Inner(WorkGrid),
+            (Rows{"........", "........", "........", ".......#", "........", "........", "........", "........"}));
+  EXPECT_EQ(SoundNames(fake), (Names{"START", "FLY", "CLUCK"}));
+}
+
+TEST_F(GameTest, WithSoundOffNothingIsRequested) {
+  SoundOn = false;
+  Lay({"........", "........", "........", "...#....", "........", "........", "........", "........"});
+  ClickCell(1, 5);
+  fake.Click(harness::Centre(Form1->OutlookBtn3));
+  Run(harness::kMoveTime);
+  EXPECT_TRUE(fake.Sounds().empty());
+}
+
+TEST_F(GameTest, ArrowsFollowTheBoardWithinOneTick) {
+  TKwado* cube = WorkGrid[1][5];
+  Run(harness::kTick);
+  ASSERT_TRUE(cube->Picture()->SharesPixelsWith(*Form1->imRight->Picture()));
+  NewCube(WorkPanel, 2, 5);  // blocks its way in, with no pointer moving
+  Run(harness::kTick);
+  Application->ProcessMessages();  // paints what the tick changed
+  EXPECT_TRUE(cube->Picture()->SharesPixelsWith(*Form1->imSource->Picture()));
+  // And the window shows it: the cube's pixels are the plain cube's.
+  const host::FakeHost::Window* window = fake.FindWindow(Form1->Handle());
+  const host::Point at = harness::ScreenOf(cube, 0, 0);
+  const std::uint32_t* plain = Form1->imSource->Picture()->Handle()->Pixels();
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const int fx = at.x - harness::kFormAt.x + x;
+      const int fy = at.y - harness::kFormAt.y + y;
+      ASSERT_EQ(window->frame[fy * 760 + fx], plain[y * 32 + x]) << x << "," << y;
+    }
+  }
+}
+
+// Clear during a move: NEW is heard to its end with nothing moving, then the
+// field is the bare ring and the move is over; the level and sample stay.
+TEST_F(GameTest, ClearDuringAMoveEndsIt) {
+  for (bool sound : {true, false}) {
+    SCOPED_TRACE(sound ? "sound on" : "sound off");
+    Form1->BuildWorkField(10);
+    SoundOn = sound;
+    const std::size_t heard = fake.Sounds().size();
+    fake.Click(harness::FieldCell(1, 5));
+    fake.After(4 * harness::kTick, [&] { fake.Click(harness::Centre(Form1->OutlookBtn3)); });
+    Run(5 * harness::kTick);
+    EXPECT_EQ(FlyingCube, nullptr);
+    EXPECT_EQ(Inner(WorkGrid), kEmpty);
+    EXPECT_EQ(harness::CubesOn(Form1->pnlWork), 40);
+    const Names expected = sound ? Names{"START", "FLY", "NEW"} : Names{};
+    EXPECT_EQ(harness::SoundNamesSince(fake, heard), expected);
+    Run(harness::kMoveTime);
+    EXPECT_EQ(Inner(WorkGrid), kEmpty);
+    EXPECT_EQ(harness::SoundNamesSince(fake, heard), expected);
+    EXPECT_EQ(LevelNo, 1);
+    EXPECT_EQ(harness::CubesOn(Form1->pnlDemo), 36 + 16);
+  }
+}
+
+}  // namespace
