@@ -138,10 +138,10 @@ void TForm::SetVisible(bool visible) {
     return;
   }
   if (visible) {
-    PlaceAtFirstShow();
     TGuard<TForm> guard(this);
     if (TNotifyEvent handler = OnShow) handler(this);
     if (!guard.Exists() || Visible()) return;
+    PlaceAtFirstShow();
     SetVisibleFlag(true);
     ShowWindow();
     Activate();

@@ -102,8 +102,9 @@ class TForm : public TWinControl {
   void SetClientWidth(int width) { SetWidth(width); }
   void SetClientHeight(int height) { SetHeight(height); }
 
-  // Show raises OnShow before the window is visible, places it at its first
-  // showing (Position), shows it and makes it the active form (OnActivate).
+  // Show raises OnShow before the window is visible, then places it if this
+  // is its first showing (Position), shows it and makes it the active form
+  // (OnActivate).
   void SetVisible(bool visible) override;
   // The main form: ends the application. A modal form: ModalResult := mrCancel.
   // Any other: hides it.

@@ -239,3 +239,21 @@ TEST_F(VclTest, MinimisingTakesTheOwnedFormsAlongAndRestoringBringsThemBackInPla
     EXPECT_TRUE(side->Visible());
   }
 }
+
+TEST_F(VclTest, ShowRaisesOnShowBeforeTheWindowIsVisibleAndOnActivateAfter) {
+  TForm* form = MainForm();
+  ShowMain();
+  Log log;
+  TForm* side = MakeForm(&log, "activate", 0, 0, 100, 50);
+  side->SetPosition(poMainFormCenter);
+  side->OnShow = [&](TObject*) {
+    log.push_back(fake.FindWindow(side->Handle())->visible ? "show:visible" : "show:hidden");
+    side->SetClientWidth(60);  // the placement takes the size OnShow leaves
+  };
+  side->Show();
+  EXPECT_EQ(log, (Log{"show:hidden", "activate"}));
+  EXPECT_EQ(side->Left(), form->Left() + (200 - 60) / 2);
+  EXPECT_TRUE(side->Active());
+  side->Hide();
+  EXPECT_TRUE(form->Active());  // activation goes back to the form below
+}
