@@ -155,8 +155,7 @@ void TForm::SetVisible(bool visible) {
 
 void TForm::ShowWindow() {
   host::TheHost().ShowWindow(Handle());
-  std::erase(AllForms(), this);
-  AllForms().push_back(this);
+  BringToFront();
   presentAll_ = true;
   AddUpdate(ClientRect());
 }
