@@ -137,6 +137,19 @@ class GameTest : public ::testing::Test {
     fake.Click(FieldCell(x, y));
     Run(kMoveTime);
   }
+  // Looks every 50 ms, at most `polls` times, for `form` up as a modal window;
+  // the first time it is, counts the showing and clicks `target` on it, which
+  // closes it, and stops looking.
+  void WatchModal(TForm* form, TControl* target, int* shown, int polls) {
+    fake.After(50, [=, this] {
+      if (form->Modal() && form->Visible()) {
+        ++*shown;
+        fake.Click(Centre(target));
+      } else if (polls > 1) {
+        WatchModal(form, target, shown, polls - 1);
+      }
+    });
+  }
   // Puts a cube on each '#' of 8 rows of the inner field, the way the game makes one.
   void Lay(const std::vector<std::string>& rows) {
     for (int y = 2; y <= 9; ++y)
