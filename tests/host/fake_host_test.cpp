@@ -47,14 +47,18 @@ TEST(FakeClock, ActionsRunInTimeOrderAtTheirTimeWithinTheDeadline) {
     fake.After(10, log("nested"));  // scripted from inside, still within this wait
   });
   Event e;
+  // Each wait hands control back after one action, so the program sees what it changed.
   EXPECT_FALSE(fake.WaitEvent(e, 1200));
+  EXPECT_EQ(ran, (std::vector<std::string>{"first@1050"}));
+  EXPECT_EQ(fake.Now(), 1050u);
+  while (fake.Now() < 1200) EXPECT_FALSE(fake.WaitEvent(e, 1200));
   EXPECT_EQ(ran, (std::vector<std::string>{"first@1050", "nested@1060", "a@1100", "b@1100"}));
-  EXPECT_EQ(fake.Now(), 1200u);
   EXPECT_TRUE(fake.Pending());
   EXPECT_FALSE(fake.WaitEvent(e, 5000));
   EXPECT_EQ(ran.back(), "c@1300");
-  EXPECT_EQ(fake.Now(), 5000u);
   EXPECT_FALSE(fake.Pending());
+  EXPECT_FALSE(fake.WaitEvent(e, 5000));
+  EXPECT_EQ(fake.Now(), 5000u);
 }
 
 TEST(FakeClock, QueuedEventsComeBeforeActionsAndAnActionsEventEndsTheWait) {

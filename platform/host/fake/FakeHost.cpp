@@ -220,8 +220,10 @@ bool FakeHost::RunNextAction(std::uint64_t until) {
 
 bool FakeHost::WaitEvent(Event& event, std::uint64_t deadline) {
   if (TakeEvent(event)) return true;
-  while (RunNextAction(deadline))
-    if (TakeEvent(event)) return true;
+  // An action may change what the program waits for (a script closing a
+  // window), so the program gets control back after each one, as after a
+  // wake-up on a real desktop.
+  if (RunNextAction(deadline)) return TakeEvent(event);
   if (deadline <= now_) return false;
   if (!Pending() && deadline - std::min(deadline, lastActivity_) > hangLimit_) {
     std::fprintf(stderr, "fake host: the program waited %llu ms with nothing scripted\n",

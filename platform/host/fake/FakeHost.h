@@ -77,7 +77,8 @@ class FakeHost : public Host {
   void Click(Point screen, MouseButton button = MouseButton::Left);  // move, press, release
   void Push(const Event& event);
   // Runs `action` inside WaitEvent once the clock reaches `time`, at whatever
-  // loop depth the program then waits (a modal window's loop included).
+  // loop depth the program then waits (a modal window's loop included); the
+  // wait then returns, so the loop sees what the action changed.
   void At(std::uint64_t time, std::function<void()> action);
   void After(std::uint64_t delay, std::function<void()> action) { At(now_ + delay, std::move(action)); }
   bool Pending() const;  // queued events or actions left
