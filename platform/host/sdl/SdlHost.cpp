@@ -169,13 +169,16 @@ void SdlHost::Present(WindowId window, const PixelView& pixels, Rect area) {
 bool SdlHost::WaitEvent(Event& event, std::uint64_t deadline) {
   for (;;) {
     std::uint64_t now = Now();
-    int timeout = now >= deadline ? 0 : static_cast<int>(std::min<std::uint64_t>(deadline - now, INT_MAX));
+    // A quiet audio device is let go while the program waits.
+    std::uint64_t audioDue = audio_->CloseWhenQuiet(now);
+    std::uint64_t until = audioDue ? std::min(deadline, audioDue) : deadline;
+    int timeout = now >= until ? 0 : static_cast<int>(std::min<std::uint64_t>(until - now, INT_MAX));
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, timeout)) {
       if (Translate(e, event)) return true;
     } else if (Now() >= deadline) {
       return false;
-    } else {
+    } else if (Now() < until) {
       SDL_Delay(1);  // woken early without an event: never spin on that
     }
   }
