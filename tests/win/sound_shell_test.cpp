@@ -82,7 +82,9 @@ TEST_F(WinCalls, ShellHandsOnlyAddressesToTheLinkOpener) {
     EXPECT_EQ(result > 32, c.opened) << c.file;
     if (c.opened) ++expected;
     ASSERT_EQ(fake.Links().size(), expected) << c.file;
-    if (c.opened) EXPECT_EQ(fake.Links().back(), c.file);
+    if (c.opened) {
+      EXPECT_EQ(fake.Links().back(), c.file);
+    }
   }
 }
 
