@@ -194,6 +194,14 @@ TEST_F(StripTest, APictureMovesTheControlToTheCornerSizedToTheStripWithItsKeyCol
   EXPECT_EQ(strip->BoundsRect(), Rect(0, 0, 12, 7));
   EXPECT_EQ(strip->TransparentColor(), kCorner);
   EXPECT_EQ(strip->paints, 1);
+
+  // Where the bounds stay, the refresh is the only repaint: the key colour
+  // is taken without the setter's Invalidate.
+  Idle();
+  auto same = MakeBitmap(12, 7, [](int, int) { return kNearKey; });
+  strip->SetPicture(same.get());
+  EXPECT_EQ(strip->TransparentColor(), kNearKey);
+  EXPECT_FALSE(form->PaintPending());
 }
 
 TEST_F(StripTest, NilEmptiesThePictureKeepsBoundsAndKeyAndRefreshes) {
