@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kLastLevel = 30;
-
 // An empty grid of Size + 1 columns of Size + 1 cells, indexes 0 .. Size.
 void Recreate(TCubeGrid& grid, int size) {
   grid.clear();
@@ -71,7 +69,7 @@ void TForm1::CheckSolved() {
   }
   if (solved) {
     Timer1->SetEnabled(false);
-    if (LevelNo == kLastLevel) {
+    if (LevelNo == LevelCount) {
       frmFinish->ShowModal();
       LevelNo = 0;
     } else {

@@ -1,0 +1,57 @@
+#pragma once
+// Whole-program tests: the program started as its entry starts it, on the
+// scripted host, each run in a process of its own so that the program-wide
+// state starts fresh. A test scripts input and checks at virtual times, and
+// ends the program by a click on the close button.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "main/program.h"
+#include "tests/game/Harness.h"
+
+namespace program {
+
+using harness::Centre;
+using harness::kFormAt;
+
+// Runs `body` in a child process and fails unless it ends with status 0; the
+// child's failures are printed as they happen.
+inline void InOwnProcess(const std::function<void()>& body) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    body();
+    std::fflush(nullptr);
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the program died";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "failures above";
+}
+
+// The scripted host of one run, and the run itself.
+struct Run {
+  host::FakeHost fake;
+  std::uint64_t start = fake.Now();
+
+  Run() { host::SetHost(&fake); }
+  ~Run() { host::SetHost(nullptr); }
+
+  // `action` at `ms` after the start.
+  void At(std::uint64_t ms, std::function<void()> action) { fake.At(start + ms, std::move(action)); }
+  void Close(std::uint64_t ms) {
+    At(ms, [this] { fake.Click(Centre(Form1->OutlookBtn2)); });
+  }
+  // Runs the program to its end and expects it to end well.
+  void Program() { EXPECT_EQ(RunProgram(), 0); }
+
+  const host::FakeHost::Window& MainWindow() const { return *fake.FindWindow(Form1->Handle()); }
+};
+
+}  // namespace program
