@@ -99,6 +99,15 @@ TEST_F(ButtonMouseTest, ADoubleClickClicksOnceAndItsSecondPressLooksUnpressed) {
   EXPECT_EQ(log, (Log{"down left", "click", "up left", "down left double", "up left"}));
 }
 
+TEST_F(ButtonMouseTest, AClickHandlerMayFreeTheButton) {
+  auto* button = MakeButton({50, 30, 72, 46}, bsNormal);
+  Watch(*button, [&] { delete button; });
+  fake.Click(Screen(*button, 5, 5));
+  Idle();
+  EXPECT_EQ(log, (Log{"down left", "click"}));
+  EXPECT_EQ(form->ControlCount(), 0);
+}
+
 struct OtherButtonCase {
   host::MouseButton button;
   const char* down;
