@@ -39,17 +39,28 @@ inline void InOwnProcess(const std::function<void()>& body) {
 struct Run {
   host::FakeHost fake;
   std::uint64_t start = fake.Now();
+  int scheduled = 0;
+  int ran = 0;
 
   Run() { host::SetHost(&fake); }
   ~Run() { host::SetHost(nullptr); }
 
-  // `action` at `ms` after the start.
-  void At(std::uint64_t ms, std::function<void()> action) { fake.At(start + ms, std::move(action)); }
+  // `action` at `ms` after the start. Every one must have run by the end.
+  void At(std::uint64_t ms, std::function<void()> action) {
+    ++scheduled;
+    fake.At(start + ms, [this, action = std::move(action)] {
+      ++ran;
+      action();
+    });
+  }
   void Close(std::uint64_t ms) {
     At(ms, [this] { fake.Click(Centre(Form1->OutlookBtn2)); });
   }
   // Runs the program to its end and expects it to end well.
-  void Program() { EXPECT_EQ(RunProgram(), 0); }
+  void Program() {
+    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(ran, scheduled) << "the program ended before all its checks ran";
+  }
 
   const host::FakeHost::Window& MainWindow() const { return *fake.FindWindow(Form1->Handle()); }
 };
