@@ -10,14 +10,11 @@ TAMTrBmp::TAMTrBmp(TComponent* AOwner) : TGraphicControl(AOwner) {
   if (!ComponentState().Contains(csDesigning)) SetControlStyle(ControlStyle() << csOpaque);
   SetBounds(0, 0, 105, 105);
   FImageWidth = Width();
-  FImageNum = 0;
   FPicture = std::make_unique<TBitmap>();
 }
 
-TAMTrBmp::~TAMTrBmp() {
-  Destroying();
-  FPicture.reset();
-}
+// The picture goes with the members, before the inherited destruction.
+TAMTrBmp::~TAMTrBmp() { Destroying(); }
 
 void TAMTrBmp::SetPicture(const TBitmap* Value) {
   if (Value != FPicture.get()) {

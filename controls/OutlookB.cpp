@@ -14,19 +14,16 @@ TOutlookBtn::TOutlookBtn(TComponent* AOwner) : TGraphicControl(AOwner) {
   // Never opaque: each repaint paints the parent beneath first, which shows
   // through the glyph's key-coloured pixels and around it.
   SetControlStyle(ControlStyle() >> csOpaque);
-  FPressed = false;
   // Already the default font, so these change nothing and the button keeps
   // following its parent's font until it is given one of its own.
   Font()->SetName("MS Sans Serif");
   Font()->SetSize(8);
-  FStyle = bsNormal;
+  // The name is still empty: it is given once the button has been created.
   FCaption = Name();
 }
 
-TOutlookBtn::~TOutlookBtn() {
-  Destroying();
-  FBitmap.reset();
-}
+// The glyph goes with the members, before the inherited destruction.
+TOutlookBtn::~TOutlookBtn() { Destroying(); }
 
 void TOutlookBtn::SetBitmap(const TBitmap* Value) {
   FBitmap->Assign(Value);
@@ -197,7 +194,7 @@ void TOutlookBtn::DrawTransparentBitmap(gdi::HDC DC, TBitmap* hBitmap, std::uint
 bool TOutlookBtn::PtInGlyph(int X, int Y) {
   if (!PtInRect(&FGlyphRect, {X, Y})) return false;
   const TColor pixel = FBitmap->Canvas().Pixel(X - FGlyphRect.left, Y - FGlyphRect.top);
-  return (ColorToRGB(pixel) & 0xFFFFFF) != (ColorToRGB(FBitmap->TransparentColor()) & 0xFFFFFF);
+  return (pixel & 0xFFFFFF) != (FBitmap->TransparentColor() & 0xFFFFFF);
 }
 
 void TOutlookBtn::MouseMove(TShiftState Shift, int X, int Y) {
