@@ -8,7 +8,6 @@ TfrmWin* frmWin = nullptr;
 TfrmWin::TfrmWin(TComponent* AOwner) : TForm(AOwner) {
   SetName("frmWin");
   SetBorderStyle(TFormBorderStyle::bsNone);
-  SetCaption("");
   SetClientHeight(131);
   SetClientWidth(380);
   SetColor(clBtnFace);

@@ -1,4 +1,3 @@
-#include "controls/OutlookB.h"
 #include "side_windows.h"
 
 namespace {
