@@ -76,7 +76,8 @@ wait_for() {  # [!] name picture x y
 
 click() { xdotool mousemove "$1" "$2" click 1; }
 
-SDL_AUDIODRIVER=dummy PATH="$WORK/bin:$PATH" "$QZ" 2>"$WORK/qz.log" &
+# The test environment may name the headless video driver; this run needs X.
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy PATH="$WORK/bin:$PATH" "$QZ" 2>"$WORK/qz.log" &
 qz_pid=$!
 
 # The main window opens at the desktop's centre; its top-left corner shows
@@ -146,5 +147,5 @@ if wait_for ! solved-closed frmWin_Image1 $WIN_X $WIN_Y; then pass "a click clos
 else fail "the level-solved window did not close"; fi
 
 kill -0 "$qz_pid" 2>/dev/null || fail "the program ended early: $(cat "$WORK/qz.log")"
-echo "screenshots in $SHOTS"
+[ "$SHOTS" = "$WORK" ] || echo "screenshots in $SHOTS"
 exit $failures
