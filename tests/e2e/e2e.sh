@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# Drives the real program in a real window on a private Xvfb display with
+# synthetic clicks and checks it by screenshots.
+#   e2e.sh QZ_EXECUTABLE SOURCE_DIR CASE      CASE: start | launch | drag | close | level-one
+set -euo pipefail
+
+qz=$1
+src=$2
+case=$3
+pictures="$src/resources/pictures"
+work=$(mktemp -d)
+xvfb_pid=""
+qz_pid=""
+
+cleanup() {
+  [ -n "$qz_pid" ] && kill "$qz_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL ($case): $*" >&2
+  [ -f "$work/shot.png" ] && cp "$work/shot.png" "/tmp/e2e-$case-failed.png" && echo "screenshot: /tmp/e2e-$case-failed.png" >&2
+  [ -s "$work/qz.log" ] && sed 's/^/qz: /' "$work/qz.log" >&2
+  exit 1
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+  local tenths=$1
+  shift
+  for ((i = 0; i < tenths; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# A free display number chosen by the server itself.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+export SDL_AUDIODRIVER=dummy
+
+# The main window's geometry as the X server has it: WIDTHxHEIGHT+X+Y.
+main_geometry() { xwininfo -root -children | awk '/ 760x520\+/ { print $(NF-1); exit }'; }
+
+shot() { import -window root "$work/shot.png"; }
+
+# Pixels of a WxH area at screen (X, Y) of the last screenshot that differ
+# from the same area of a picture at (PX, PY).
+differing() {  # X Y W H PICTURE PX PY
+  convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage "$work/a.png"
+  convert "$5" -crop "$3x$4+$6+$7" +repage -type TrueColor "$work/b.png"
+  compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
+}
+
+# Screen position of cell (X, Y) of the field or the sample, top-left corner.
+cell() {  # BOARD_LEFT X Y
+  echo $((win_x + $1 + 10 + ($2 - 1) * 32)) $((win_y + 59 + 10 + ($3 - 1) * 32))
+}
+
+expect_picture() {  # what X Y W H PICTURE PX PY
+  local what=$1
+  shift
+  local n
+  n=$(differing "$@")
+  [ "$n" = 0 ] || fail "$what: $n pixels differ"
+}
+
+"$qz" >"$work/qz.log" 2>&1 &
+qz_pid=$!
+has_main() { [ -n "$(main_geometry)" ]; }
+wait_for 100 has_main || fail "no main window: $(cat "$work/qz.log")"
+
+# The first frame is up once the field's top-left corner cube shows where the
+# window now stands (it is placed when it is first shown).
+first_frame() {
+  geometry=$(main_geometry)
+  win_x=$(echo "$geometry" | cut -d+ -f2)
+  win_y=$(echo "$geometry" | cut -d+ -f3)
+  shot
+  [ "$(differing $(cell 26 1 1) 32 32 "$pictures/Form1_imSource.bmp" 0 0)" = 0 ]
+}
+wait_for 50 first_frame || fail "the field never showed its corner cube"
+
+case $case in
+  start)
+    [ "$geometry" = "760x520+260+252" ] || fail "window at $geometry, not centred on the 1280x1024 desktop"
+    # Both boards: the field's ring and the sample of level 1, and an empty inner cell of each.
+    expect_picture "field cell (1, 5)" $(cell 26 1 5) 32 32 "$pictures/Form1_imRight.bmp" 0 0
+    expect_picture "field cell (5, 10)" $(cell 26 5 10) 32 32 "$pictures/Form1_imUp.bmp" 0 0
+    expect_picture "empty field cell (5, 5)" $(cell 26 5 5) 32 32 "$pictures/Form1_ImageBk.bmp" $((26 + 10 + 128)) $((59 + 10 + 128))
+    expect_picture "sample cell (5, 5)" $(cell 399 5 5) 32 32 "$pictures/Form1_imSource.bmp" 0 0
+    expect_picture "sample cell (10, 10)" $(cell 399 10 10) 32 32 "$pictures/Form1_imSource.bmp" 0 0
+    expect_picture "empty sample cell (3, 5)" $(cell 399 3 5) 32 32 "$pictures/Form1_ImageBk.bmp" $((399 + 10 + 64)) $((59 + 10 + 128))
+    ;;
+  launch)
+    read -r x y < <(cell 26 1 5)
+    xdotool mousemove $((x + 16)) $((y + 16)) click 1
+    # The cube flies right along row 5 and stops before the far border; a new
+    # cube fills its place in the ring.
+    landed() {
+      shot
+      [ "$(differing $(cell 26 9 5) 32 32 "$pictures/Form1_imSource.bmp" 0 0)" = 0 ] &&
+        [ "$(differing $(cell 26 10 5) 32 32 "$pictures/Form1_imSource.bmp" 0 0)" = 0 ]
+    }
+    wait_for 30 landed || fail "no cube landed on (9, 5)"
+    expect_picture "the cell it left" $(cell 26 2 5) 32 32 "$pictures/Form1_ImageBk.bmp" $((26 + 10 + 32)) $((59 + 10 + 128))
+    expect_picture "the new border cube" $(cell 26 1 5) 32 32 "$pictures/Form1_imRight.bmp" 0 0
+    ;;
+  drag)
+    x=$((win_x + 150))
+    y=$((win_y + 20))
+    xdotool mousemove $x $y mousedown 1
+    # Uneven steps, as a hand makes them, ending 100 right and 50 down.
+    for step in "7 2" "19 9" "38 20" "66 31" "100 50"; do
+      read -r dx dy <<<"$step"
+      xdotool mousemove $((x + dx)) $((y + dy))
+      sleep 0.05
+    done
+    xdotool mouseup 1
+    moved() { [ "$(main_geometry)" = "760x520+$((win_x + 100))+$((win_y + 50))" ]; }
+    wait_for 30 moved || fail "window at $(main_geometry) after a drag by (100, 50)"
+    ;;
+  close)
+    xdotool mousemove $((win_x + 8 + 716 + 11)) $((win_y + 8 + 6 + 8)) click 1
+    wait_for 50 bash -c "! kill -0 $qz_pid 2>/dev/null" || fail "still running after the close button"
+    status=0
+    wait "$qz_pid" || status=$?
+    qz_pid=""
+    [ "$status" = 0 ] || fail "exit status $status"
+    ;;
+  level-one)
+    # Eight clicks on (5, 1), then eight on (6, 1), each once the move before has ended.
+    for column in 5 6; do
+      read -r x y < <(cell 26 $column 1)
+      for k in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove $((x + 16)) $((y + 16)) click 1
+        sleep 0.6
+      done
+    done
+    # The level-solved window, centred on the main window.
+    solved() {
+      shot
+      [ "$(differing $((win_x + 190)) $((win_y + 194)) 380 131 "$pictures/frmWin_Image1.bmp" 0 0)" = 0 ]
+    }
+    wait_for 30 solved || fail "the level-solved window did not show"
+    xdotool mousemove $((win_x + 380)) $((win_y + 260)) click 1
+    # Level 2's sample has row 5 full, and the field is the bare ring again.
+    next() {
+      shot
+      [ "$(differing $(cell 399 2 5) 32 32 "$pictures/Form1_imSource.bmp" 0 0)" = 0 ] &&
+        [ "$(differing $(cell 26 5 9) 32 32 "$pictures/Form1_ImageBk.bmp" $((26 + 10 + 128)) $((59 + 10 + 256)))" = 0 ]
+    }
+    wait_for 30 next || fail "the sample of level 2 did not follow"
+    ;;
+  *)
+    fail "unknown case"
+    ;;
+esac
+echo "ok ($case)"
