@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real program in a real window on a private Xvfb display with
 # synthetic clicks and checks it by screenshots.
-#   e2e.sh QZ_EXECUTABLE SOURCE_DIR CASE      CASE: start | launch | drag | close | level-one
+#   e2e.sh QZ_EXECUTABLE SOURCE_DIR CASE
+# CASE: start | launch | drag | close | level-one | no-display
 set -euo pipefail
 
 qz=$1
@@ -36,6 +37,16 @@ wait_for() {
   done
   return 1
 }
+
+# Without a display the program says so in one line and fails.
+if [ "$case" = no-display ]; then
+  status=0
+  env -u DISPLAY SDL_VIDEODRIVER=x11 "$qz" >"$work/out" 2>"$work/err" || status=$?
+  [ "$status" != 0 ] || fail "exit status 0 without a display"
+  [ "$(wc -l <"$work/err")" = 1 ] && grep -q "display" "$work/err" || fail "stderr: $(cat "$work/err")"
+  echo "ok ($case)"
+  exit 0
+fi
 
 # A free display number chosen by the server itself.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
