@@ -54,6 +54,8 @@ xvfb_pid=$!
 wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n1 "$work/display")"
 export SDL_AUDIODRIVER=dummy
+# The real X driver, whatever the test environment names for the unit tests.
+export SDL_VIDEODRIVER=x11
 
 # The main window's geometry as the X server has it: WIDTHxHEIGHT+X+Y.
 main_geometry() { xwininfo -root -children | awk '/ 760x520\+/ { print $(NF-1); exit }'; }
