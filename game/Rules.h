@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game/FlyDirection.h"
+
+// The game's rules as plain functions over plain state, so that moves can be
+// tested, replayed and searched without any window, cube control or timer.
+namespace Rules {
+
+constexpr int FieldLow = 1;
+constexpr int FieldHigh = 10;
+
+constexpr bool IsBorder(int x, int y) {
+  return x == FieldLow || x == FieldHigh || y == FieldLow || y == FieldHigh;
+}
+
+constexpr bool IsCorner(int x, int y) {
+  return (x == FieldLow || x == FieldHigh) && (y == FieldLow || y == FieldHigh);
+}
+
+// Which cells of a board hold a cube. The border ring is always full, so only
+// the inner 8 x 8 cells are stored: bit (X - 2) * 8 + (Y - 2), column by
+// column like the level table.
+struct Board {
+  std::uint64_t Inner = 0;
+
+  static constexpr int Bit(int x, int y) { return (x - 2) * 8 + (y - 2); }
+
+  // Cells outside the board read as occupied, the border ring always does.
+  bool Occupied(int x, int y) const;
+  // Only inner cells can change; a border cell is left as it is.
+  void Set(int x, int y, bool occupied);
+  int Cubes() const;
+
+  bool operator==(const Board&) const = default;
+};
+
+struct Cell {
+  int X = 0;
+  int Y = 0;
+  bool operator==(const Cell&) const = default;
+};
+
+// The cells whose click starts a move: at most the 32 border cells that are
+// not corners and the 64 inner cells.
+struct Clicks {
+  std::array<Cell, 96> Cells{};
+  int Count = 0;
+  const Cell* begin() const { return Cells.data(); }
+  const Cell* end() const { return Cells.data() + Count; }
+};
+
+// The direction in which the cube on (x, y) may be launched; fdNone when it
+// cannot move or the cell is empty.
+TFlyDirection Direction(const Board& board, int x, int y);
+
+// The board after a click on (x, y) while no cube is flying, once the move it
+// starts has ended; the same board when the click is ignored.
+Board Click(const Board& board, int x, int y);
+
+// Every cell whose click changes the board, border cells first.
+Clicks ActiveClicks(const Board& board);
+
+// The play field is solved when its inner cells are occupied exactly where
+// the sample's are.
+inline bool Solved(const Board& field, const Board& sample) { return field.Inner == sample.Inner; }
+
+// The board of a 100-byte layout laid out like the level table.
+Board FromLayout(const std::uint8_t* layout);
+
+}  // namespace Rules
