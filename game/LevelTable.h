@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 // Thirty layouts of 10 x 10 cells, 100 bytes each: level L starts at
@@ -8,4 +7,4 @@
 // column by column, each column from the top row down. 0 is an empty cell,
 // 1 a cube. Every layout has all 36 border cells set.
 constexpr int LevelCount = 30;
-extern const std::array<std::uint8_t, LevelCount * 100> LevelTable;
+extern const std::uint8_t LevelTable[LevelCount * 100];

@@ -1,0 +1,162 @@
+// The plain rules: the direction rule, a whole move per click, and the clicks
+// that do something.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <random>
+
+#include "game/LevelTable.h"
+#include "game/Rules.h"
+
+namespace {
+
+using Rules::Board;
+using Rules::Cell;
+
+Board With(std::initializer_list<Cell> cells) {
+  Board board;
+  for (const Cell& c : cells) board.Set(c.X, c.Y, true);
+  return board;
+}
+
+Board Full() { return Board{~std::uint64_t{0}}; }
+
+// The four neighbours of (5, 5), and the board where all but the named ones hold a cube.
+Board CentreOpenTowards(std::initializer_list<Cell> open) {
+  Board board = With({{5, 5}, {6, 5}, {4, 5}, {5, 6}, {5, 4}});
+  for (const Cell& c : open) board.Set(c.X, c.Y, false);
+  return board;
+}
+
+struct DirectionCase {
+  const char* Name;
+  Board Field;
+  Cell At;
+  TFlyDirection Expected;
+};
+
+TEST(RulesDirection, FollowsTheRuleForEveryKindOfCell) {
+  const DirectionCase cases[] = {
+      {"corner on an empty field", Board{}, {1, 1}, fdNone},
+      {"corner top right", Board{}, {10, 1}, fdNone},
+      {"corner bottom left next to free cells", Board{}, {1, 10}, fdNone},
+      {"corner on a full field", Full(), {10, 10}, fdNone},
+      {"left border, inner neighbour free", Board{}, {1, 5}, fdRight},
+      {"right border, inner neighbour free", Board{}, {10, 5}, fdLeft},
+      {"top border, inner neighbour free", Board{}, {5, 1}, fdDown},
+      {"bottom border, inner neighbour free", Board{}, {5, 10}, fdUp},
+      {"left border, inner neighbour taken", With({{2, 5}}), {1, 5}, fdNone},
+      {"right border, inner neighbour taken", With({{9, 5}}), {10, 5}, fdNone},
+      {"top border, inner neighbour taken", With({{5, 2}}), {5, 1}, fdNone},
+      {"bottom border, inner neighbour taken", With({{5, 9}}), {5, 10}, fdNone},
+      {"border cell beside a corner", Board{}, {1, 2}, fdRight},
+      {"border cube ignores its other neighbours", With({{3, 2}, {2, 3}}), {2, 1}, fdDown},
+      {"inner, no neighbour free", CentreOpenTowards({}), {5, 5}, fdNone},
+      {"inner, only right free", CentreOpenTowards({{6, 5}}), {5, 5}, fdRight},
+      {"inner, only left free", CentreOpenTowards({{4, 5}}), {5, 5}, fdLeft},
+      {"inner, only below free", CentreOpenTowards({{5, 6}}), {5, 5}, fdDown},
+      {"inner, only above free", CentreOpenTowards({{5, 4}}), {5, 5}, fdUp},
+      {"inner, two free", CentreOpenTowards({{6, 5}, {5, 4}}), {5, 5}, fdNone},
+      {"inner, three free", CentreOpenTowards({{6, 5}, {4, 5}, {5, 4}}), {5, 5}, fdNone},
+      {"inner, all four free", With({{5, 5}}), {5, 5}, fdNone},
+      {"empty inner cell", CentreOpenTowards({{5, 5}}), {5, 5}, fdNone},
+      {"next to the left border, closed elsewhere", With({{2, 5}, {3, 5}, {2, 4}, {2, 6}}), {2, 5}, fdNone},
+      {"next to the left border, open to the right", With({{2, 5}, {2, 4}, {2, 6}}), {2, 5}, fdRight},
+      {"next to the left border, open above and below", With({{2, 5}, {3, 5}}), {2, 5}, fdNone},
+      {"next to the bottom border, open above", With({{5, 9}, {4, 9}, {6, 9}}), {5, 9}, fdUp},
+      {"inner corner cell, open below", With({{2, 2}, {3, 2}}), {2, 2}, fdDown},
+      {"outside the board", Full(), {0, 5}, fdNone},
+  };
+  for (const DirectionCase& c : cases) {
+    EXPECT_EQ(Rules::Direction(c.Field, c.At.X, c.At.Y), c.Expected) << c.Name;
+  }
+}
+
+struct ClickCase {
+  const char* Name;
+  Board Before;
+  Cell Clicked;
+  Board After;
+};
+
+TEST(RulesClick, PlaysTheWholeMove) {
+  const ClickCase cases[] = {
+      {"across an empty row to the cell before the border", Board{}, {1, 5}, With({{9, 5}})},
+      {"down an empty column", Board{}, {5, 1}, With({{5, 9}})},
+      {"inner cube closed on three sides flies out, no new cube",
+       With({{5, 5}, {4, 5}, {5, 4}, {5, 6}}), {5, 5}, With({{9, 5}, {4, 5}, {5, 4}, {5, 6}})},
+      {"hit cube with free cells travels on to the border", With({{5, 5}}), {5, 1}, With({{5, 4}, {5, 9}})},
+      {"hit cube travels on to the next cube, which stays", With({{5, 3}, {5, 7}}), {5, 1},
+       With({{5, 2}, {5, 6}, {5, 7}})},
+      {"hit cube with a cube right in front: nothing else moves", With({{5, 5}, {5, 6}}), {5, 1},
+       With({{5, 4}, {5, 5}, {5, 6}})},
+      {"hit cube right before the border stays", With({{5, 9}}), {5, 1}, With({{5, 8}, {5, 9}})},
+      {"launched next to the first cube in its way", With({{2, 5}}), {10, 5}, With({{3, 5}, {2, 5}})},
+      {"inner cube hits a cube that flies on", With({{3, 4}, {2, 4}, {3, 3}, {3, 5}, {6, 4}}), {3, 4},
+       With({{2, 4}, {3, 3}, {3, 5}, {5, 4}, {9, 4}})},
+      {"inner cube next to the border cannot leave", With({{2, 5}, {2, 4}, {2, 6}, {3, 5}}), {2, 5},
+       With({{2, 5}, {2, 4}, {2, 6}, {3, 5}})},
+      {"a corner never moves", Board{}, {1, 1}, Board{}},
+      {"a blocked border cube is ignored", With({{2, 5}}), {1, 5}, With({{2, 5}})},
+      {"an empty cell is ignored", With({{5, 5}}), {6, 6}, With({{5, 5}})},
+  };
+  for (const ClickCase& c : cases) {
+    EXPECT_EQ(Rules::Click(c.Before, c.Clicked.X, c.Clicked.Y), c.After) << c.Name;
+  }
+}
+
+TEST(RulesClick, LevelOneByItsWalkthrough) {
+  const Board level1 = Rules::FromLayout(&LevelTable[0]);
+  Board field;
+  for (int column : {5, 6}) {
+    for (int i = 1; i <= 8; ++i) {
+      EXPECT_FALSE(Rules::Solved(field, level1));
+      field = Rules::Click(field, column, 1);
+      // Each launch stops right above the stack of the ones before it.
+      for (int y = 2; y <= 9; ++y) EXPECT_EQ(field.Occupied(column, y), y >= 10 - i) << column << "," << y;
+    }
+  }
+  EXPECT_TRUE(Rules::Solved(field, level1));
+  EXPECT_EQ(field.Cubes(), 16);
+}
+
+// Exactly the listed cells change the board when clicked, on boards from
+// empty to full.
+TEST(RulesActiveClicks, ListsEveryClickThatDoesSomethingAndNoOther) {
+  EXPECT_EQ(Rules::ActiveClicks(Board{}).Count, 32);
+  EXPECT_EQ(Rules::ActiveClicks(Full()).Count, 0);
+  std::mt19937_64 random(7);
+  for (int round = 0; round < 200; ++round) {
+    Board board{random() & random() & (round % 2 ? random() : ~std::uint64_t{0})};
+    if (round % 3 == 0) board.Inner = ~board.Inner;
+    const Rules::Clicks clicks = Rules::ActiveClicks(board);
+    for (int x = 1; x <= 10; ++x) {
+      for (int y = 1; y <= 10; ++y) {
+        const bool listed = std::find(clicks.begin(), clicks.end(), Cell{x, y}) != clicks.end();
+        const Board after = Rules::Click(board, x, y);
+        ASSERT_EQ(listed, after != board) << x << "," << y << " on " << std::hex << board.Inner;
+        // A move never changes the number of cubes by more than the one launched from the border.
+        ASSERT_EQ(after.Cubes() - board.Cubes(), listed && Rules::IsBorder(x, y) ? 1 : 0);
+      }
+    }
+  }
+}
+
+TEST(RulesBoard, BorderAlwaysFullAndOnlyInnerCellsChange) {
+  Board board;
+  board.Set(1, 5, false);
+  board.Set(10, 10, false);
+  EXPECT_TRUE(board.Occupied(1, 5));
+  EXPECT_TRUE(board.Occupied(10, 10));
+  EXPECT_EQ(board.Inner, 0u);
+  board.Set(2, 2, true);
+  board.Set(9, 9, true);
+  EXPECT_EQ(board.Inner, (std::uint64_t{1} << 0) | (std::uint64_t{1} << 63));
+  board.Set(2, 2, false);
+  EXPECT_FALSE(board.Occupied(2, 2));
+  EXPECT_EQ(board.Cubes(), 1);
+}
+
+}  // namespace
