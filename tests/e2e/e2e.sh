@@ -128,8 +128,9 @@ case $case in
     x=$((win_x + 150))
     y=$((win_y + 20))
     xdotool mousemove $x $y mousedown 1
-    # Uneven steps, as a hand makes them, ending 100 right and 50 down.
-    for step in "7 2" "19 9" "38 20" "66 31" "100 50"; do
+    # Uneven steps, as a hand makes them, then equal ones, which repeat the
+    # pointer's place in the window once it has moved; 100 right and 50 down.
+    for step in "7 2" "19 9" "38 20" "66 31" "80 40" "90 45" "100 50"; do
       read -r dx dy <<<"$step"
       xdotool mousemove $((x + dx)) $((y + dy))
       sleep 0.05

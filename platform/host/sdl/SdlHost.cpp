@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstdio>
 
+#include "platform/host/sdl/X11Pointer.h"
+
 namespace host {
 
 namespace {
@@ -63,7 +65,7 @@ std::unique_ptr<SdlHost> SdlHost::Open(std::string& error) {
   return std::unique_ptr<SdlHost>(new SdlHost());
 }
 
-SdlHost::SdlHost() : audio_(std::make_unique<SdlAudio>()) {
+SdlHost::SdlHost() : audio_(std::make_unique<SdlAudio>()), x11Pointer_(UseX11Pointer()) {
   // Null under drivers without cursors; SDL_SetCursor is then never called.
   cursors_[static_cast<int>(Cursor::Arrow)] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   cursors_[static_cast<int>(Cursor::Hand)] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -200,6 +202,8 @@ bool SdlHost::Translate(const SDL_Event& from, Event& to) {
       return TranslateMouse(from, to);
     case SDL_WINDOWEVENT:
       return TranslateWindow(from, to);
+    case SDL_SYSWMEVENT:
+      return TranslateX11Motion(from, to);
     case SDL_QUIT:
       to.type = EventType::Quit;
       return true;
@@ -207,11 +211,26 @@ bool SdlHost::Translate(const SDL_Event& from, Event& to) {
   return false;
 }
 
+bool SdlHost::TranslateX11Motion(const SDL_Event& from, Event& to) {
+  X11Motion motion;
+  if (!X11MotionOf(from, motion) || X11MotionFollows()) return false;
+  for (const auto& [id, w] : windows_)
+    if (w->X11Window() == motion.window) to.window = id;
+  if (!to.window) return false;
+  to.type = EventType::MouseMove;
+  to.screen = motion.screen;
+  held_ = motion.held;
+  to.shift = held_ | Modifiers();
+  mouse_ = to.screen;
+  ShowCursorOf(to.window);
+  return true;
+}
+
 // Mouse positions are window-relative plus the position the program gave the
 // window, so that a drag never chases a window move still on its way.
 bool SdlHost::TranslateMouse(const SDL_Event& from, Event& to) {
   // Only the newest of a run of motions counts, which keeps a drag smooth.
-  if (from.type == SDL_MOUSEMOTION && MotionFollows()) return false;
+  if (from.type == SDL_MOUSEMOTION && (x11Pointer_ || MotionFollows())) return false;
   bool motion = from.type == SDL_MOUSEMOTION;
   to.window = FindBySdlId(motion ? from.motion.windowID : from.button.windowID);
   SdlWindow* w = Find(to.window);

@@ -57,6 +57,7 @@ class SdlHost : public Host {
   WindowId FindBySdlId(std::uint32_t sdlId) const;
   bool Translate(const SDL_Event& from, Event& to);
   bool TranslateMouse(const SDL_Event& from, Event& to);
+  bool TranslateX11Motion(const SDL_Event& from, Event& to);
   bool TranslateWindow(const SDL_Event& from, Event& to);
   bool PointerLeft(WindowId window, Event& to);
   void ShowCursorOf(WindowId window);
@@ -68,6 +69,7 @@ class SdlHost : public Host {
   SDL_Cursor* shown_ = nullptr;
   Point mouse_;
   unsigned held_ = 0;  // mouse buttons down, as ShiftFlag bits
+  bool x11Pointer_ = false;  // motions come from the X server, not from SDL
 };
 
 }  // namespace host

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/host/sdl/X11Pointer.h"
+
 namespace host {
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(int width, int height, SdlWindow* owner) {
@@ -17,7 +19,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(int width, int height, SdlWindow* o
   return std::unique_ptr<SdlWindow>(new SdlWindow(window));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window) : window_(window), sdlId_(SDL_GetWindowID(window)) {}
+SdlWindow::SdlWindow(SDL_Window* window)
+    : window_(window), sdlId_(SDL_GetWindowID(window)), x11Window_(X11WindowOf(window)) {}
 
 SdlWindow::~SdlWindow() { SDL_DestroyWindow(window_); }
 

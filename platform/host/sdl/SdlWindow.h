@@ -22,6 +22,7 @@ class SdlWindow {
 
   SDL_Window* Native() const { return window_; }
   std::uint32_t SdlId() const { return sdlId_; }
+  unsigned long X11Window() const { return x11Window_; }  // 0 under other drivers
   Point Position() const { return position_; }
   host::Cursor Cursor() const { return cursor_; }
   void SetCursor(host::Cursor cursor) { cursor_ = cursor; }
@@ -39,6 +40,7 @@ class SdlWindow {
 
   SDL_Window* window_;
   std::uint32_t sdlId_;
+  unsigned long x11Window_;
   Point position_;
   host::Cursor cursor_ = host::Cursor::Arrow;
 };

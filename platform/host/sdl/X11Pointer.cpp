@@ -1,0 +1,64 @@
+#include "platform/host/sdl/X11Pointer.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <cstring>
+
+namespace host {
+
+bool UseX11Pointer() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return false;
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  return SDL_EventState(SDL_SYSWMEVENT, SDL_QUERY) == SDL_ENABLE;
+#else
+  return false;
+#endif
+}
+
+unsigned long X11WindowOf(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) return info.info.x11.window;
+#else
+  (void)window;
+#endif
+  return 0;
+}
+
+bool X11MotionOf(const SDL_Event& event, X11Motion& motion) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11)
+    return false;
+  const XEvent& x = event.syswm.msg->msg.x11.event;
+  if (x.type != MotionNotify) return false;
+  motion.window = x.xmotion.window;
+  motion.screen = {x.xmotion.x_root, x.xmotion.y_root};
+  const unsigned state = x.xmotion.state;
+  motion.held = ((state & Button1Mask) ? unsigned{kLeftHeld} : 0u) |
+                ((state & Button3Mask) ? unsigned{kRightHeld} : 0u) |
+                ((state & Button2Mask) ? unsigned{kMiddleHeld} : 0u);
+  return true;
+#else
+  (void)event;
+  (void)motion;
+  return false;
+#endif
+}
+
+bool X11MotionFollows() {
+  SDL_Event queued[32];
+  int n = SDL_PeepEvents(queued, 32, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+  X11Motion ignored;
+  for (int i = 0; i < n; ++i) {
+    if (queued[i].type == SDL_MOUSEMOTION) continue;  // SDL's copy of a server motion
+    if (queued[i].type != SDL_SYSWMEVENT) return false;
+    if (X11MotionOf(queued[i], ignored)) return true;
+  }
+  return false;
+}
+
+}  // namespace host

@@ -1,0 +1,35 @@
+#pragma once
+// The pointer as the X server reports it. SDL's own motion event is relative
+// to the window and is dropped when that relative position repeats, which in a
+// drag happens whenever the window has moved under the pointer and the pointer
+// then moves by the same step again; the server's motion carries the position
+// on the screen, which needs no window position at all.
+
+#include "platform/host/host.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace host {
+
+// Whether motions should be taken from the X server: the X11 video driver,
+// with the window-system events switched on for that.
+bool UseX11Pointer();
+
+// The X window behind an SDL window, 0 under other drivers.
+unsigned long X11WindowOf(SDL_Window* window);
+
+struct X11Motion {
+  unsigned long window = 0;
+  Point screen;
+  unsigned held = 0;  // ShiftFlag bits of the mouse buttons
+};
+
+// A pointer motion carried by a window-system event; false for any other event.
+bool X11MotionOf(const SDL_Event& event, X11Motion& motion);
+
+// Whether a later pointer motion is already queued, which makes the one at
+// hand stale.
+bool X11MotionFollows();
+
+}  // namespace host
