@@ -58,6 +58,7 @@ bool MotionFollows() {
 
 std::unique_ptr<SdlHost> SdlHost::Open(std::string& error) {
   SetHints();
+  IgnoreWakeupsOfDestroyedWindows();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open the display: ") + SDL_GetError();
     return nullptr;

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xproto.h>
+#endif
+
 #include <cstring>
 
 namespace host {
@@ -59,6 +63,26 @@ bool X11MotionFollows() {
     if (X11MotionOf(queued[i], ignored)) return true;
   }
   return false;
+}
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+namespace {
+
+XErrorHandler previousHandler = nullptr;
+
+int FilterWakeupErrors(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+  return previousHandler ? previousHandler(display, error) : 0;
+}
+
+}  // namespace
+#endif
+
+void IgnoreWakeupsOfDestroyedWindows() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  XErrorHandler previous = XSetErrorHandler(FilterWakeupErrors);
+  if (previous != FilterWakeupErrors) previousHandler = previous;
+#endif
 }
 
 }  // namespace host

@@ -32,4 +32,12 @@ bool X11MotionOf(const SDL_Event& event, X11Motion& motion);
 // hand stale.
 bool X11MotionFollows();
 
+// SDL wakes a waiting loop by sending an event to one of the program's windows
+// over a connection of its own; when that window is destroyed right after,
+// the server answers with an error that would end the program at exit. Such an
+// error is let pass; every other one goes on to the handler before. Called
+// before SDL opens the display, so that SDL, which puts back the handler it
+// found when it closes the display, puts back this one.
+void IgnoreWakeupsOfDestroyedWindows();
+
 }  // namespace host
