@@ -13,6 +13,10 @@
 #include "main/program.h"
 #include "tests/game/Harness.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace program {
 
 using harness::Centre;
@@ -26,6 +30,10 @@ inline void InOwnProcess(const std::function<void()>& body) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     body();
+#if defined(__SANITIZE_ADDRESS__)
+    // _exit skips the leak check of a normal exit, so the child runs its own.
+    if (__lsan_do_recoverable_leak_check() != 0) ADD_FAILURE() << "the run leaked (see the report above)";
+#endif
     std::fflush(nullptr);
     _exit(::testing::Test::HasFailure() ? 1 : 0);
   }
