@@ -23,8 +23,15 @@ sanitize: deps
 	rm -rf build-sanitize
 	cmake -S . -B build-sanitize -DQZ_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	cmake --build build-sanitize -j $(JOBS)
-	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) -E '^e2e'
+
+# The seeded random player for a long run: QZ_SOAK_EVENTS events (100000
+# unless given), with QZ_SOAK_SEED or else a new seed each time, printed first.
+soak: build
+	@seed=$${QZ_SOAK_SEED:-$$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}; \
+	  QZ_SOAK_SEED=$$seed QZ_SOAK_EVENTS=$${QZ_SOAK_EVENTS:-100000} SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+	  ./$(BUILD)/tests/soak_tests --gtest_filter='Soak.*'
 
 # Every benchmark of bench/, then the running game's idle CPU and memory under Xvfb.
 bench: build

@@ -1,0 +1,151 @@
+#include "tests/soak/Checks.h"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "game/Kwado.h"
+#include "game/LevelTable.h"
+#include "game/Rules.h"
+#include "main/main.h"
+#include "windows/finish.h"
+#include "windows/win.h"
+
+namespace soak {
+
+namespace {
+
+constexpr int kSize = 10;
+constexpr int kCube = 32;
+
+std::vector<TKwado*> CubesOf(TWinControl* panel) {
+  std::vector<TKwado*> cubes;
+  for (int i = 0; i < panel->ControlCount(); ++i)
+    if (auto* cube = dynamic_cast<TKwado*>(panel->Controls(i))) cubes.push_back(cube);
+  return cubes;
+}
+
+bool Has(const std::vector<TKwado*>& cubes, const TKwado* cube) {
+  return std::find(cubes.begin(), cubes.end(), cube) != cubes.end();
+}
+
+// The problems found, in the order found.
+class Report {
+ public:
+  bool Ok() const { return ok_; }
+  std::ostringstream& Fail() {
+    if (!ok_) text_ << "; ";
+    ok_ = false;
+    return text_;
+  }
+  std::string Text() const { return text_.str(); }
+
+ private:
+  bool ok_ = true;
+  std::ostringstream text_;
+};
+
+bool AtCellPixels(const TKwado* cube, int x, int y) {
+  return cube->Left() == (x - 1) * kCube + 10 && cube->Top() == (y - 1) * kCube + 10 &&
+         cube->Width() == kCube && cube->Height() == kCube;
+}
+
+// One board: its grid against the cubes on its panel. `spares` is how many
+// cubes may stand on a corner under the one its grid entry names.
+void CheckBoard(Report& r, const char* name, const TCubeGrid& grid, TWinControl* panel, int spares) {
+  if (grid.size() != kSize + 1 ||
+      std::any_of(grid.begin(), grid.end(), [](const auto& column) { return column.size() != kSize + 1; })) {
+    r.Fail() << name << ": the grid is not 11 x 11";
+    return;
+  }
+  const std::vector<TKwado*> cubes = CubesOf(panel);
+  for (int x = 0; x <= kSize; ++x) {
+    for (int y = 0; y <= kSize; ++y) {
+      TKwado* entry = grid[x][y];
+      if (!entry) {
+        if (x >= 1 && y >= 1 && Rules::IsBorder(x, y)) r.Fail() << name << ": border cell (" << x << ", " << y << ") is empty";
+        continue;
+      }
+      if (x == 0 || y == 0) {
+        r.Fail() << name << ": cell (" << x << ", " << y << ") off the board holds a cube";
+      } else if (!Has(cubes, entry)) {
+        r.Fail() << name << ": cell (" << x << ", " << y << ") names a cube that is not on " << panel->Name();
+      } else if (entry->X() != x || entry->Y() != y) {
+        r.Fail() << name << ": cell (" << x << ", " << y << ") names the cube of (" << entry->X() << ", "
+                 << entry->Y() << ")";
+      } else if (!AtCellPixels(entry, x, y)) {
+        r.Fail() << name << ": the cube of (" << x << ", " << y << ") stands at " << entry->Left() << ", "
+                 << entry->Top() << " size " << entry->Width() << " x " << entry->Height();
+      }
+      if (!r.Ok()) return;
+    }
+  }
+  int spare = 0;
+  bool spareAt[kSize + 1][kSize + 1] = {};
+  for (TKwado* cube : cubes) {
+    const int x = cube->X(), y = cube->Y();
+    if (x < 1 || x > kSize || y < 1 || y > kSize) {
+      r.Fail() << name << ": a cube on " << panel->Name() << " stands on (" << x << ", " << y << ")";
+      return;
+    }
+    if (grid[x][y] == cube) continue;
+    if (!Rules::IsCorner(x, y) || spareAt[x][y] || !AtCellPixels(cube, x, y)) {
+      r.Fail() << name << ": the cube on (" << x << ", " << y << ") is not in the grid";
+      return;
+    }
+    spareAt[x][y] = true;
+    ++spare;
+  }
+  if (spare != spares) r.Fail() << name << ": " << spare << " spare corner cubes, not " << spares;
+}
+
+void CheckField(Report& r) {
+  CheckBoard(r, "WorkGrid", WorkGrid, Form1->pnlWork, 4);
+  const std::vector<TKwado*> cubes = CubesOf(Form1->pnlWork);
+  if (cubes.size() > 104) r.Fail() << cubes.size() << " cubes on pnlWork";
+  if (FlyingCube && !Has(cubes, FlyingCube)) r.Fail() << "FlyingCube is not a cube of pnlWork";
+  if (ActiveGrid != &WorkGrid) r.Fail() << "ActiveGrid is not WorkGrid";
+}
+
+void CheckSample(Report& r) {
+  if (LevelNo < 1 || LevelNo > LevelCount) {
+    r.Fail() << "LevelNo is " << LevelNo;
+    return;
+  }
+  CheckBoard(r, "SampleGrid", SampleGrid, Form1->pnlDemo, 0);
+  if (!r.Ok()) return;
+  for (int x = 1; x <= kSize; ++x)
+    for (int y = 1; y <= kSize; ++y)
+      if ((SampleGrid[x][y] != nullptr) != (LevelTable[(LevelNo - 1) * 100 + (x - 1) * 10 + (y - 1)] != 0)) {
+        r.Fail() << "the sample differs from level " << LevelNo << " at (" << x << ", " << y << ")";
+        return;
+      }
+  if (Form1->bmpLevelNumbersD->ImageNum() != LevelNo / 10 || Form1->bmpLevelNumbers->ImageNum() != LevelNo % 10)
+    r.Fail() << "the level display shows " << Form1->bmpLevelNumbersD->ImageNum()
+             << Form1->bmpLevelNumbers->ImageNum() << " on level " << LevelNo;
+}
+
+void CheckWindow(Report& r, const host::FakeHost& fake) {
+  const bool success = frmWin->Visible() || frmFinish->Visible();
+  if (Form1->Timer1->Enabled() == success)
+    r.Fail() << "Timer1 is " << (success ? "on behind a success window" : "off with no success window up");
+  const host::FakeHost::Window* window = fake.FindWindow(Form1->Handle());
+  if (!window) {
+    r.Fail() << "the main window has no host window";
+  } else if (window->position != host::Point{Form1->Left(), Form1->Top()}) {
+    r.Fail() << "the main window stands at " << window->position.x << ", " << window->position.y
+             << " but Form1 says " << Form1->Left() << ", " << Form1->Top();
+  }
+}
+
+}  // namespace
+
+std::string Broken(const host::FakeHost& fake) {
+  Report r;
+  CheckField(r);
+  if (r.Ok()) CheckSample(r);
+  if (r.Ok()) CheckWindow(r, fake);
+  return r.Text();
+}
+
+}  // namespace soak
