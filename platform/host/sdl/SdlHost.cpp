@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <utility>
 
 #include "platform/host/sdl/X11Pointer.h"
 
@@ -180,6 +181,7 @@ bool SdlHost::WaitEvent(Event& event, std::uint64_t deadline) {
     if (SDL_WaitEventTimeout(&e, timeout)) {
       if (Translate(e, event)) return true;
     } else if (Now() >= deadline) {
+      displayQuiet_ = true;
       return false;
     } else if (Now() < until) {
       SDL_Delay(1);  // woken early without an event: never spin on that
@@ -189,6 +191,15 @@ bool SdlHost::WaitEvent(Event& event, std::uint64_t deadline) {
 
 bool SdlHost::PollEvent(Event& event) {
   SDL_Event e;
+  // A wait that has just run out found the display quiet; asking it again at
+  // once costs a round of socket reads on every tick of an idle loop and finds
+  // nothing, so the first poll after it reads only SDL's own queue. The next
+  // wait asks the display before it sleeps.
+  if (std::exchange(displayQuiet_, false)) {
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
+      if (Translate(e, event)) return true;
+    return false;
+  }
   while (SDL_PollEvent(&e))
     if (Translate(e, event)) return true;
   return false;

@@ -70,6 +70,7 @@ class SdlHost : public Host {
   Point mouse_;
   unsigned held_ = 0;  // mouse buttons down, as ShiftFlag bits
   bool x11Pointer_ = false;  // motions come from the X server, not from SDL
+  bool displayQuiet_ = false;  // the last wait ran out with nothing from the display
 };
 
 }  // namespace host
