@@ -1,6 +1,7 @@
 #include "tests/soak/Checks.h"
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "game/LevelTable.h"
 #include "game/Rules.h"
 #include "main/main.h"
+#include "tests/game/Harness.h"
 #include "windows/finish.h"
 #include "windows/win.h"
 
@@ -138,7 +140,61 @@ void CheckWindow(Report& r, const host::FakeHost& fake) {
   }
 }
 
+const std::uint32_t* PixelsOf(TImage* image) { return image->Picture()->Handle()->Pixels(); }
+
+const std::uint32_t* FieldPicture(const Rules::Board& board, int x, int y) {
+  switch (Rules::Direction(board, x, y)) {
+    case fdUp: return PixelsOf(Form1->imUp);
+    case fdDown: return PixelsOf(Form1->imDown);
+    case fdLeft: return PixelsOf(Form1->imLeft);
+    case fdRight: return PixelsOf(Form1->imRight);
+    case fdNone: break;
+  }
+  return PixelsOf(Form1->imSource);
+}
+
+// The picture on each cell of a board, nil for an empty cell.
+using Pictures = std::array<std::array<const std::uint32_t*, kSize + 1>, kSize + 1>;
+
+// The board's panel as it must look: the background, and over it the
+// picture of each occupied cell.
+void CheckBoardOnScreen(Report& r, const char* name, const host::FakeHost::Window& window, TControl* panel,
+                        const Pictures& pictures) {
+  const std::uint32_t* background = PixelsOf(Form1->ImageBk);
+  const int width = Form1->ImageBk->Picture()->Width();
+  for (int py = 0; py < panel->Height(); ++py) {
+    for (int px = 0; px < panel->Width(); ++px) {
+      const int fx = panel->Left() + px, fy = panel->Top() + py;
+      std::uint32_t want = background[fy * width + fx];
+      const int cx = (px - 10) / kCube + 1, cy = (py - 10) / kCube + 1;
+      if (px >= 10 && py >= 10 && cx <= kSize && cy <= kSize && pictures[cx][cy])
+        want = pictures[cx][cy][((py - 10) % kCube) * kCube + (px - 10) % kCube];
+      const std::uint32_t shown = window.frame[fy * window.width + fx];
+      if (shown != want) {
+        r.Fail() << name << " on the screen: pixel " << px << ", " << py << " (cell " << cx << ", " << cy << ") is "
+                 << std::hex << shown << ", not " << want << std::dec;
+        return;
+      }
+    }
+  }
+}
+
 }  // namespace
+
+std::string ScreenBroken(const host::FakeHost& fake) {
+  Report r;
+  Pictures field{}, sample{};
+  const Rules::Board board = harness::BoardOf(WorkGrid);
+  for (int x = 1; x <= kSize; ++x)
+    for (int y = 1; y <= kSize; ++y) {
+      if (board.Occupied(x, y)) field[x][y] = FieldPicture(board, x, y);
+      if (SampleGrid[x][y]) sample[x][y] = PixelsOf(Form1->imSource);
+    }
+  const host::FakeHost::Window& window = *fake.FindWindow(Form1->Handle());
+  CheckBoardOnScreen(r, "the field", window, Form1->pnlWork, field);
+  CheckBoardOnScreen(r, "the sample", window, Form1->pnlDemo, sample);
+  return r.Text();
+}
 
 std::string Broken(const host::FakeHost& fake) {
   Report r;

@@ -11,7 +11,13 @@
 
 namespace soak {
 
-// The first thing found wrong, or empty when all holds.
+// What is found wrong, or empty when all holds.
 std::string Broken(const host::FakeHost& fake);
+
+// What the main window last presented of the two boards against what their
+// grids hold: on each occupied cell of the field the picture of its cube's
+// way, on the sample the plain cube, elsewhere the background. Only for a
+// quiet moment: the boards unchanged for a few ticks, the last paint presented.
+std::string ScreenBroken(const host::FakeHost& fake);
 
 }  // namespace soak

@@ -20,6 +20,9 @@ namespace {
 constexpr int kCube = 32;
 constexpr int kDoubleClickTime = 500;
 constexpr int kDoubleClickDistance = 4;
+// How often the player looks at the screen, in events, and for how long.
+constexpr int kLookEvery = 25;
+constexpr std::uint64_t kLookTime = 30;
 
 using harness::BoardOf;
 using harness::ScreenOf;
@@ -64,6 +67,17 @@ void Player::Step() {
   soundsBefore_ = fake_.Sounds().size();
   if (sent_ >= events_ && !held_ && !Application->Minimized() && !TopModal()) {
     SendClose();
+    return;
+  }
+  // Now and then the player stops and looks: with no input and nothing
+  // flying, a few ticks later the screen shows the boards as they are.
+  if (!FlyingCube && !held_ && sent_ >= lookedAt_ + kLookEvery) {
+    lookedAt_ = sent_;
+    fake_.After(kLookTime, [this] {
+      ++looks_;
+      if (const std::string what = ScreenBroken(fake_); !what.empty()) return Fail(what);
+      Step();
+    });
     return;
   }
   Play();
@@ -590,9 +604,11 @@ std::vector<std::string> Player::Missing() const {
 }
 
 void Player::PrintSummary(std::FILE* out) const {
-  std::fprintf(out, "soak: seed %llu: %d events (%llu host events), %llu s of virtual time, %d success windows\n",
+  std::fprintf(out,
+               "soak: seed %llu: %d events (%llu host events), %llu s of virtual time, %d success windows, "
+               "%d looks at the boards on the screen\n",
                static_cast<unsigned long long>(seed_), sent_, static_cast<unsigned long long>(hostEvents_),
-               static_cast<unsigned long long>(fake_.Now() / 1000), solved_);
+               static_cast<unsigned long long>(fake_.Now() / 1000), solved_, looks_);
   for (const auto& [kind, count] : counts_) std::fprintf(out, "  %6d  %s\n", count, kind.c_str());
 }
 

@@ -120,6 +120,8 @@ class Player {
   int events_;
   int sent_ = 0;
   int solved_ = 0;
+  int looks_ = 0;
+  int lookedAt_ = 0;  // the event count at the last look
   bool failed_ = false;
   bool closeSent_ = false;
   bool endsWithMove_ = false;  // the last host event sent is a move
