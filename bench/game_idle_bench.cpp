@@ -1,0 +1,94 @@
+// One idle tick of the real game on the scripted host. The program is started
+// as its entry starts it; half a second in, from inside the loop's wait, the
+// benchmarks run the loop one tick per iteration: Timer1 fires (the solved
+// test, every arrow handed out again), then the form paints and presents what
+// changed. Budget: 50 us per tick, and no pixel presented while nothing moves.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "main/main.h"
+#include "main/program.h"
+#include "platform/host/fake/FakeHost.h"
+#include "platform/vcl/Application.h"
+
+namespace {
+
+host::FakeHost* Fake = nullptr;
+std::uint64_t Ticks = 0;  // Timer1 events seen
+
+// Counts Timer1's events on the way to the game's own handler.
+void CountTicks() {
+  Form1->Timer1->OnTimer = [handler = Form1->Timer1->OnTimer](TObject* sender) {
+    ++Ticks;
+    handler(sender);
+  };
+}
+
+const host::FakeHost::Window& MainWindow() { return *Fake->FindWindow(Form1->Handle()); }
+
+// Each iteration moves the clock on by the timer's 10 ms floor, so that
+// Timer1 fires once in it, as it does on the desktop.
+[[gnu::noinline]] void Step() { Application->ProcessMessagesUntil(Fake->Now() + 10); }
+
+// What the iterations of one run did, per tick.
+class TickCounters {
+ public:
+  TickCounters() : ticks_(Ticks), pixels_(MainWindow().presentedPixels), presents_(MainWindow().presents) {}
+  void Report(benchmark::State& state) const {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ticks_per_iteration"] = static_cast<double>(Ticks - ticks_) / n;
+    state.counters["presented_px_per_tick"] = static_cast<double>(MainWindow().presentedPixels - pixels_) / n;
+    state.counters["presents_per_tick"] = (MainWindow().presents - presents_) / n;
+  }
+
+ private:
+  std::uint64_t ticks_, pixels_;
+  int presents_;
+};
+
+void BM_GameIdleTick(benchmark::State& state) {
+  const TickCounters counters;
+  for (auto _ : state) Step();
+  counters.Report(state);
+}
+BENCHMARK(BM_GameIdleTick)->Unit(benchmark::kMicrosecond);
+
+// The same tick with the caches emptied first, as after the 10 ms that the
+// real game sleeps between ticks while other programs run.
+void BM_GameIdleTickCold(benchmark::State& state) {
+  std::vector<std::uint8_t> other(64 << 20);
+  const TickCounters counters;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (std::size_t i = 0; i < other.size(); i += 64) other[i] += 1;
+    benchmark::ClobberMemory();
+    state.ResumeTiming();
+    Step();
+  }
+  counters.Report(state);
+}
+BENCHMARK(BM_GameIdleTickCold)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  host::FakeHost fake;
+  Fake = &fake;
+  fake.SetHangLimit(UINT64_MAX);  // hours of virtual ticks with no input are expected here
+  host::SetHost(&fake);
+  // Half a second in, the window is up and the first frames are out.
+  fake.After(500, [] {
+    CountTicks();
+    benchmark::RunSpecifiedBenchmarks();
+    Application->Terminate();
+  });
+  const int status = RunProgram();
+  host::SetHost(nullptr);
+  benchmark::Shutdown();
+  return status;
+}
