@@ -285,6 +285,8 @@ void Player::PlayMain() {
     focusStale_ = 0;
     return ClickButton(0);
   }
+  // In the order of the cases below; while a cube flies Clear is likelier,
+  // and a click towards the sample would be ignored.
   const int weights[] = {30, flying ? 0 : 20, 6, 3, 3, 4, flying ? 12 : 3, 2, 2, 3, 2, 3, 2, 2};
   int total = 0;
   for (int w : weights) total += w;
@@ -324,9 +326,9 @@ void Player::ClickFieldCell(bool greedy) {
     const Rules::Cell cell = Draw(fieldDeck_);
     x = cell.X;
     y = cell.Y;
-  }
-  if (greedy) {
-    // The click that brings the field closest to the sample, ties broken at random.
+  } else {
+    // The click that brings the field closest to the sample, ties broken at
+    // random; any cell when no click moves anything.
     const Rules::Board board = BoardOf(WorkGrid), sample = BoardOf(SampleGrid);
     x = Uniform(1, 10);
     y = Uniform(1, 10);
