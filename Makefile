@@ -33,11 +33,10 @@ soak: build
 	  QZ_SOAK_SEED=$$seed QZ_SOAK_EVENTS=$${QZ_SOAK_EVENTS:-100000} SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
 	  ./$(BUILD)/tests/soak_tests --gtest_filter='Soak.*'
 
-# Every benchmark of bench/, then the running game's idle CPU and memory under Xvfb.
+# Every benchmark of bench/ and the running game's idle CPU and memory, under
+# a private Xvfb, then a table of the budgets; fails when one is missed.
 bench: build
-	@for b in $(BUILD)/bench/*_bench; do echo "== $$(basename $$b)"; $$b --benchmark_counters_tabular=true || exit 1; done
-	@echo "== idle game under Xvfb"
-	@bash bench/idle_cpu.sh $(BUILD) 10
+	@bash bench/run.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) build-sanitize

@@ -57,7 +57,8 @@ void BM_GameIdleTick(benchmark::State& state) {
 BENCHMARK(BM_GameIdleTick)->Unit(benchmark::kMicrosecond);
 
 // The same tick with the caches emptied first, as after the 10 ms that the
-// real game sleeps between ticks while other programs run.
+// real game sleeps between ticks while other programs run. Emptying them
+// takes far longer than the tick, hence the fixed count.
 void BM_GameIdleTickCold(benchmark::State& state) {
   std::vector<std::uint8_t> other(64 << 20);
   const TickCounters counters;
@@ -70,7 +71,7 @@ void BM_GameIdleTickCold(benchmark::State& state) {
   }
   counters.Report(state);
 }
-BENCHMARK(BM_GameIdleTickCold)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameIdleTickCold)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

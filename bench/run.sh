@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# What `make bench` runs: every benchmark of bench/ on a private Xvfb (the
+# start-up benchmark needs a display), then the idle game's CPU and memory
+# beside the idle baseline, then the table of budgets. The raw figures stay in
+# BUILD_DIR/bench/results.
+# Usage: bench/run.sh BUILD_DIR
+set -euo pipefail
+here=$(dirname "$0")
+build=${1:-build}
+results="$build/bench/results"
+. "$here/xvfb.sh"
+trap stop_xvfb EXIT
+
+rm -rf "$results"
+mkdir -p "$results"
+start_xvfb
+for b in "$build"/bench/*_bench; do
+  name=$(basename "$b")
+  echo "== $name"
+  "$b" --benchmark_counters_tabular=true --benchmark_out="$results/$name.csv" --benchmark_out_format=csv
+done
+echo "== idle game under Xvfb, beside the idle baseline"
+bash "$here/idle_cpu.sh" "$build" 10 "$results/idle_cpu.txt"
+bash "$here/summary.sh" "$results"

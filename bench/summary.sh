@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The table of budgets, from what bench/run.sh left in RESULTS_DIR: the CSV
+# files of the benchmarks and idle_cpu.txt. Fails when a budget is missed; a
+# goal that is missed is only reported.
+# Usage: bench/summary.sh RESULTS_DIR
+set -euo pipefail
+dir=${1:?usage: summary.sh RESULTS_DIR}
+
+# The value of COLUMN for benchmark NAME (with or without its "/..." options)
+# in the CSV file of BENCH; empty when it is missing or the benchmark failed.
+csv() {  # BENCH NAME COLUMN
+  local file="$dir/$1.csv"
+  [ -f "$file" ] || return 0
+  awk -F, -v name="$2" -v column="$3" '
+    /^name,/ { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); col[$i] = i }; next }
+    !(column in col) { next }
+    { n = $1; gsub(/"/, "", n) }
+    (n == name || index(n, name "/") == 1) && $(col["error_occurred"]) != "true" { print $(col[column]); exit }
+  ' "$file"
+}
+
+idle() {  # NAME
+  [ -f "$dir/idle_cpu.txt" ] || return 0
+  awk -v name="$1" '$1 == name { print $2; exit }' "$dir/idle_cpu.txt"
+}
+
+failed=0
+row() {  # WHAT VALUE UNIT LIMIT KIND(budget|goal)
+  local what=$1 value=$2 unit=$3 limit=$4 kind=$5 verdict shown
+  if [ -z "$value" ]; then
+    verdict="not measured"
+    shown="-"
+    [ "$kind" = budget ] && failed=1
+  else
+    shown=$(printf '%.2f' "$value")
+    if awk -v v="$value" -v l="$limit" 'BEGIN { exit !(v <= l) }'; then
+      verdict=$([ "$kind" = budget ] && echo pass || echo met)
+    else
+      verdict=$([ "$kind" = budget ] && echo FAIL || echo "missed (a goal)")
+      [ "$kind" = budget ] && failed=1
+    fi
+  fi
+  printf "%-44s %10s %-3s %6s %-3s %s\n" "$what" "$shown" "$unit" "$limit" "$unit" "$verdict"
+}
+
+echo
+echo "== Budgets"
+printf "%-44s %14s %10s %s\n" "" "measured" "limit" "result"
+row "idle tick of the game (scripted host)" "$(csv game_idle_bench BM_GameIdleTick real_time)" us 50 budget
+row "idle tick of the game, caches emptied" "$(csv game_idle_bench BM_GameIdleTickCold real_time)" us 50 budget
+row "pixels presented per idle tick" "$(csv game_idle_bench BM_GameIdleTick presented_px_per_tick)" px 0 budget
+row "start to first frame, Xvfb (mean of 20)" "$(csv startup_bench BM_StartToFirstFrameX11 real_time)" ms 200 budget
+row "start to first frame, Xvfb (worst of 20)" "$(csv startup_bench BM_StartToFirstFrameX11 worst_ms)" ms 200 budget
+row "idle CPU of the game under Xvfb (one core)" "$(idle idle_cpu_game_pct)" % 2 budget
+row "idle CPU, game / baseline" "$(idle idle_cpu_ratio)" "" 1.2 goal
+row "peak resident memory of the game" "$(idle peak_rss_mb)" MB 40 budget
+exit $failed
