@@ -47,7 +47,9 @@ echo
 echo "== Budgets"
 printf "%-44s %14s %10s %s\n" "" "measured" "limit" "result"
 row "idle tick of the game (scripted host)" "$(csv game_idle_bench BM_GameIdleTick real_time)" us 50 budget
-row "idle tick of the game, caches emptied" "$(csv game_idle_bench BM_GameIdleTickCold real_time)" us 50 budget
+# Emptied caches make the figure follow the machine's memory and its load, so
+# it is held to the tick's limit as a goal only.
+row "idle tick of the game, caches emptied" "$(csv game_idle_bench BM_GameIdleTickCold real_time)" us 50 goal
 row "pixels presented per idle tick" "$(csv game_idle_bench BM_GameIdleTick presented_px_per_tick)" px 0 budget
 row "start to first frame, Xvfb (mean of 20)" "$(csv startup_bench BM_StartToFirstFrameX11 real_time)" ms 200 budget
 row "start to first frame, Xvfb (worst of 20)" "$(csv startup_bench BM_StartToFirstFrameX11 worst_ms)" ms 200 budget
