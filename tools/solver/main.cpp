@@ -2,10 +2,12 @@
 // border-only field into the level's layout, checks them against the rules
 // and prints them.
 //
-//   qz-solver [LEVEL...]     all levels when none is named
+//   qz-solver [--compact] [LEVEL...]     all levels when none is named
 //
 // For each level: "level N", the layout as ten lines of # and . (one per row,
 // top to bottom), then "solution M: X,Y X,Y ..." with the M clicked cells.
+// --compact prints the form kept in tests/data/solutions.txt instead: a
+// comment line, then "N: X,Y X,Y ..." for each level.
 
 #include <algorithm>
 #include <atomic>
@@ -44,6 +46,16 @@ bool Replays(const Job& job) {
   return Rules::Solved(board, job.Target);
 }
 
+void PrintClicks(const Job& job) {
+  for (const Rules::Cell& click : job.Solution.Clicks) std::printf(" %d,%d", click.X, click.Y);
+  std::printf("\n");
+}
+
+void PrintCompact(const Job& job) {
+  std::printf("%d:", job.Level);
+  PrintClicks(job);
+}
+
 void Print(const Job& job) {
   std::printf("level %d\n", job.Level);
   const std::uint8_t* layout = &LevelTable[(job.Level - 1) * 100];
@@ -52,17 +64,20 @@ void Print(const Job& job) {
     std::putchar('\n');
   }
   std::printf("solution %zu:", job.Solution.Clicks.size());
-  for (const Rules::Cell& click : job.Solution.Clicks) std::printf(" %d,%d", click.X, click.Y);
-  std::printf("\n");
+  PrintClicks(job);
 }
 
-bool ParseLevels(int argc, char** argv, std::vector<int>& levels) {
+bool ParseArguments(int argc, char** argv, bool& compact, std::vector<int>& levels) {
   for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--compact") {
+      compact = true;
+      continue;
+    }
     char* end = nullptr;
     const long level = std::strtol(argv[i], &end, 10);
     if (*end != '\0' || level < 1 || level > LevelCount) {
-      std::fprintf(stderr, "qz-solver: '%s' is not a level number (1..%d)\nusage: qz-solver [LEVEL...]\n", argv[i],
-                   LevelCount);
+      std::fprintf(stderr, "qz-solver: '%s' is not a level number (1..%d)\nusage: qz-solver [--compact] [LEVEL...]\n",
+                   argv[i], LevelCount);
       return false;
     }
     levels.push_back(static_cast<int>(level));
@@ -93,11 +108,16 @@ void SolveAll(std::vector<Job>& jobs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool compact = false;
   std::vector<int> levels;
-  if (!ParseLevels(argc, argv, levels)) return 2;
+  if (!ParseArguments(argc, argv, compact, levels)) return 2;
   std::vector<Job> jobs;
   for (int level : levels) jobs.push_back({level, LevelBoard(level), {}, 0});
   SolveAll(jobs);
+  if (compact) {
+    std::printf("# One level a line, \"N: X,Y X,Y ...\": the cells to click, X the column and Y the row (1..10 from the "
+                "top left), in order from the border-only field; written by qz-solver --compact.\n");
+  }
   int failures = 0;
   for (const Job& job : jobs) {
     if (!job.Solution.Found) {
@@ -111,7 +131,7 @@ int main(int argc, char** argv) {
       ++failures;
       continue;
     }
-    Print(job);
+    compact ? PrintCompact(job) : Print(job);
     std::fprintf(stderr, "level %d: %zu clicks for %d cubes, %lld boards, %.2f s\n", job.Level,
                  job.Solution.Clicks.size(), job.Target.Cubes(), static_cast<long long>(job.Solution.Boards),
                  job.Seconds);

@@ -1,0 +1,77 @@
+// The solver as it is run: every level it prints comes with its layout and a
+// solution that the rules play to that layout.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/LevelTable.h"
+#include "game/Rules.h"
+
+namespace {
+
+std::string Layout(int level) {
+  std::string rows;
+  for (int y = 1; y <= 10; ++y) {
+    for (int x = 1; x <= 10; ++x) rows += LevelTable[(level - 1) * 100 + (x - 1) * 10 + (y - 1)] ? '#' : '.';
+    rows += '\n';
+  }
+  return rows;
+}
+
+// Runs the solver on every level and returns what it printed and how it ended.
+std::string RunSolver(int& status) {
+  std::string output;
+  FILE* pipe = popen("\"" QZ_SOLVER "\"", "r");
+  if (pipe == nullptr) {
+    status = -1;
+    return output;
+  }
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  status = pclose(pipe);
+  return output;
+}
+
+TEST(SolverRun, PrintsASolutionThatReplaysForEveryLevel) {
+  int status = 0;
+  std::istringstream out(RunSolver(status));
+  ASSERT_EQ(status, 0) << "running " << QZ_SOLVER;
+  std::string line;
+  for (int level = 1; level <= LevelCount; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    ASSERT_TRUE(std::getline(out, line));
+    ASSERT_EQ(line, "level " + std::to_string(level));
+    std::string rows;
+    for (int y = 1; y <= 10 && std::getline(out, line); ++y) rows += line + '\n';
+    EXPECT_EQ(rows, Layout(level));
+
+    ASSERT_TRUE(std::getline(out, line));
+    std::istringstream words(line);
+    std::string word;
+    std::size_t count = 0;
+    char colon = 0;
+    ASSERT_TRUE(words >> word >> count >> colon) << line;
+    ASSERT_EQ(word, "solution");
+    ASSERT_EQ(colon, ':');
+    std::vector<Rules::Cell> clicks;
+    Rules::Cell c;
+    char comma = 0;
+    while (words >> c.X >> comma >> c.Y) clicks.push_back(c);
+    ASSERT_EQ(clicks.size(), count) << line;
+
+    const Rules::Board target = Rules::FromLayout(&LevelTable[(level - 1) * 100]);
+    Rules::Board field;
+    for (const Rules::Cell& click : clicks) {
+      ASSERT_FALSE(Rules::Solved(field, target)) << "solved before the last click";
+      field = Rules::Click(field, click.X, click.Y);
+    }
+    EXPECT_TRUE(Rules::Solved(field, target));
+  }
+  EXPECT_FALSE(std::getline(out, line)) << "unexpected: " << line;
+}
+
+}  // namespace
