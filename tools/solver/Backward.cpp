@@ -17,9 +17,9 @@ struct LineFacts {
   std::array<std::uint8_t, 256> Stoppable{};
 };
 
-// A cube stops in front of the border or in front of a cube; the cube it hit
-// either stayed, held by the cell behind it, or flew on to the next obstacle.
-// Either way a cube with a closed cell right behind it lies ahead.
+// A flight stops in front of the border, or in front of a cube that either
+// stayed, held by a closed cell right beyond it, or flew on to the next
+// obstacle; either way a cube with a closed cell right beyond it lies ahead.
 std::uint8_t StoppableCubes(int cells) {
   auto closed = [cells](int i) { return i < 0 || i > 7 || ((cells >> i) & 1); };
   std::uint8_t stoppable = 0;
@@ -51,8 +51,8 @@ const LineFacts& Facts() {
   return facts;
 }
 
-}  // namespace
-
+// How many launches could be undone on the board next: a board with many is
+// far from stuck, which makes it the more promising way to the empty field.
 int UndoableLaunches(const Rules::Board& board) {
   const LineFacts& facts = Facts();
   const std::uint64_t rows = Transpose(board.Inner);
@@ -62,6 +62,8 @@ int UndoableLaunches(const Rules::Board& board) {
   }
   return launches;
 }
+
+}  // namespace
 
 bool HasLooseCube(const Rules::Board& board) {
   const LineFacts& facts = Facts();

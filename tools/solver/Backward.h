@@ -19,9 +19,6 @@ class BackwardSearch : public SteppedSearch {
   bool skipLooseCubes_;
 };
 
-// How many launches could be undone on the board next.
-int UndoableLaunches(const Rules::Board& board);
-
 // Whether some cube of the board stands where no flight along its row or
 // column could have stopped: it came there as a cube that was hit and flew
 // on, and what stopped it has gone since. Such boards are nearly always dead

@@ -2,7 +2,8 @@
 
 namespace Solver {
 
-ForwardSearch::ForwardSearch(const Rules::Board& target) : SteppedSearch(Rules::Board{}, target, 0, false), target_(target) {}
+ForwardSearch::ForwardSearch(const Rules::Board& target)
+    : SteppedSearch(Rules::Board{}, target, 0, false), target_(target) {}
 
 void ForwardSearch::Expand(const Rules::Board& board, int innerLeft, std::vector<Step>& steps) {
   for (const Rules::Cell& click : Rules::ActiveClicks(board)) {

@@ -6,9 +6,9 @@ namespace Solver {
 
 namespace {
 
-// The line in flight order: step 0 is the cell the flight comes from (the
-// border when it is 0), steps 1..8 the inner cells in the order the cube
-// passes them, step 9 the border ahead.
+// A line in flight order: step 0 is the border behind the flight, steps 1..8
+// the inner cells in the order a cube flying that way passes them, step 9 the
+// border ahead.
 struct FlightPath {
   std::uint8_t Cells;
   Way Direction;
@@ -39,7 +39,8 @@ void UndoStop(const FlightPath& after, int stop, std::vector<LineUndo>& undos) {
   // back was closed, or came out of the border if they reach back to it.
   int start = stop - 1;
   for (; start >= 1 && !after.Closed(start); --start) {
-    if (after.Closed(start - 1)) undos.push_back({static_cast<std::uint8_t>(before | after.Bit(start)), after.CellAt(start)});
+    if (!after.Closed(start - 1)) continue;
+    undos.push_back({static_cast<std::uint8_t>(before | after.Bit(start)), after.CellAt(start)});
   }
   if (start == 0) undos.push_back({before, LineUndo::FromBorder});
 }

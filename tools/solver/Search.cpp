@@ -20,26 +20,22 @@ Solution Solve(const Rules::Board& target, const SearchLimits& limits) {
   bool forwardRuns = true;
   bool backwardRuns = true;
   std::int64_t spent = 0;
-  Solution solution;
-  while ((forwardRuns || backwardRuns) && spent + forward.Boards() + backward->Boards() <= limits.MaxBoards) {
+  auto boards = [&] { return spent + forward.Boards() + backward->Boards(); };
+  auto found = [&] { return forward.Found() || backward->Found(); };
+  while ((forwardRuns || backwardRuns) && !found() && boards() <= limits.MaxBoards) {
     if (forwardRuns) forwardRuns = forward.Advance(kForwardSlice);
-    if (backwardRuns) backwardRuns = backward->Advance(kBackwardSlice);
-    const SteppedSearch* found = forward.Found() ? static_cast<const SteppedSearch*>(&forward)
-                                 : backward->Found() ? backward.get()
-                                                     : nullptr;
-    if (found != nullptr) {
-      solution.Found = true;
-      solution.Clicks = found->Clicks();
-      break;
-    }
-    if (!backwardRuns && guessing) {
+    if (backwardRuns && !found()) backwardRuns = backward->Advance(kBackwardSlice);
+    if (!backwardRuns && guessing && !found()) {
       spent += backward->Boards();
       backward = std::make_unique<BackwardSearch>(target, limits.MaxInnerMoves, false);
       guessing = false;
       backwardRuns = true;
     }
   }
-  solution.Boards = spent + forward.Boards() + backward->Boards();
+  Solution solution;
+  solution.Found = found();
+  solution.Clicks = forward.Found() ? forward.Clicks() : backward->Clicks();
+  solution.Boards = boards();
   return solution;
 }
 

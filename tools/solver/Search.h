@@ -21,8 +21,10 @@ struct Solution {
   std::int64_t Boards = 0;
 };
 
-// Finds clicks that turn the border-only field into `target`, with as few
-// inner moves as the search can prove.
+// Finds clicks that turn the border-only field into `target`: one launch per
+// cube of the target, and as few moves of inner cubes on top as the search
+// manages (its guess about dead ends can hide a shorter way). No clicks and
+// Found false when none turns up within the limits.
 Solution Solve(const Rules::Board& target, const SearchLimits& limits = {});
 
 }  // namespace Solver

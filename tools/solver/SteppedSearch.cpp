@@ -19,7 +19,8 @@ void SteppedSearch::Push(const Rules::Board& board, const Rules::Cell& click, in
   ++boards_;
   Frame& frame = stack_.emplace_back(Frame{board, click, innerLeft, {}, 0});
   Expand(board, innerLeft, frame.Steps);
-  std::stable_sort(frame.Steps.begin(), frame.Steps.end(), [](const Step& a, const Step& b) { return a.Rank < b.Rank; });
+  std::stable_sort(frame.Steps.begin(), frame.Steps.end(),
+                   [](const Step& a, const Step& b) { return a.Rank < b.Rank; });
 }
 
 bool SteppedSearch::Advance(std::int64_t boards) {

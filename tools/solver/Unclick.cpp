@@ -1,7 +1,5 @@
 #include "tools/solver/Unclick.h"
 
-#include <array>
-
 #include "tools/solver/BoardLines.h"
 #include "tools/solver/LineUndo.h"
 

@@ -115,8 +115,9 @@ int main(int argc, char** argv) {
   for (int level : levels) jobs.push_back({level, LevelBoard(level), {}, 0});
   SolveAll(jobs);
   if (compact) {
-    std::printf("# One level a line, \"N: X,Y X,Y ...\": the cells to click, X the column and Y the row (1..10 from the "
-                "top left), in order from the border-only field; written by qz-solver --compact.\n");
+    std::printf(
+        "# One level a line, \"N: X,Y X,Y ...\": the cells to click, X the column and Y the row (1..10 from the "
+        "top left), in order from the border-only field; written by qz-solver --compact.\n");
   }
   int failures = 0;
   for (const Job& job : jobs) {
