@@ -55,6 +55,8 @@ void Tick(Board& board, Flight& flight) {
     flight.Y = next.Y;
     return;
   }
+  // A launch from the border always finds its first cell free; a cube there
+  // could only come from a change between the click and the tick.
   if (fromBorder) {
     flight.Flying = false;
     return;
