@@ -2,9 +2,9 @@
 
 // One block per level, one line per column X from the left, each column
 // from the top row down; read sideways, a block is the level mirrored on its
-// diagonal. From level 11 on the layouts grow harder: shapes that stack up
-// first, then shapes that need a hit cube to fly on, then patterns that also
-// need cubes inside the field moved.
+// diagonal. From level 11 on the layouts grow harder: shapes that stack up,
+// then shapes built with cubes that stray outside them on the way, then
+// patterns that also need cubes inside the field moved.
 const std::uint8_t LevelTable[LevelCount * 100] = {
     // Level 1
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
