@@ -225,7 +225,9 @@ bool SdlHost::Translate(const SDL_Event& from, Event& to) {
 
 bool SdlHost::TranslateX11Motion(const SDL_Event& from, Event& to) {
   X11Motion motion;
-  if (!X11MotionOf(from, motion) || X11MotionFollows()) return false;
+  // Only a drag needs them; other motions reach the program through SDL,
+  // which also reports those the server sends in its extended form.
+  if (!X11MotionOf(from, motion) || motion.held == 0 || X11MotionFollows()) return false;
   for (const auto& [id, w] : windows_)
     if (w->X11Window() == motion.window) to.window = id;
   if (!to.window) return false;
@@ -242,7 +244,9 @@ bool SdlHost::TranslateX11Motion(const SDL_Event& from, Event& to) {
 // window, so that a drag never chases a window move still on its way.
 bool SdlHost::TranslateMouse(const SDL_Event& from, Event& to) {
   // Only the newest of a run of motions counts, which keeps a drag smooth.
-  if (from.type == SDL_MOUSEMOTION && (x11Pointer_ || MotionFollows())) return false;
+  // While a button is held the X server's own motions stand in for SDL's.
+  if (from.type == SDL_MOUSEMOTION && ((x11Pointer_ && from.motion.state != 0) || MotionFollows()))
+    return false;
   bool motion = from.type == SDL_MOUSEMOTION;
   to.window = FindBySdlId(motion ? from.motion.windowID : from.button.windowID);
   SdlWindow* w = Find(to.window);

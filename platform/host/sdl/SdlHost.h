@@ -69,7 +69,7 @@ class SdlHost : public Host {
   SDL_Cursor* shown_ = nullptr;
   Point mouse_;
   unsigned held_ = 0;  // mouse buttons down, as ShiftFlag bits
-  bool x11Pointer_ = false;  // motions come from the X server, not from SDL
+  bool x11Pointer_ = false;  // motions with a button held come from the X server
   bool displayQuiet_ = false;  // the last wait ran out with nothing from the display
 };
 

@@ -12,7 +12,7 @@ struct SDL_Window;
 
 namespace host {
 
-// Whether motions should be taken from the X server: the X11 video driver,
+// Whether motions during a drag should be taken from the X server: the X11 video driver,
 // with the window-system events switched on for that.
 bool UseX11Pointer();
 
