@@ -2,7 +2,7 @@
 # Drives the real program in a real window on a private Xvfb display with
 # synthetic clicks and checks it by screenshots.
 #   e2e.sh QZ_EXECUTABLE SOURCE_DIR CASE
-# CASE: start | launch | drag | close | level-one | no-display
+# CASE: start | hover | launch | drag | close | level-one | no-display
 set -euo pipefail
 
 qz=$1
@@ -109,6 +109,19 @@ case $case in
     expect_picture "sample cell (5, 5)" $(cell 399 5 5) 32 32 "$pictures/Form1_imSource.bmp" 0 0
     expect_picture "sample cell (10, 10)" $(cell 399 10 10) 32 32 "$pictures/Form1_imSource.bmp" 0 0
     expect_picture "empty sample cell (3, 5)" $(cell 399 3 5) 32 32 "$pictures/Form1_ImageBk.bmp" $((399 + 10 + 64)) $((59 + 10 + 128))
+    ;;
+  hover)
+    # A pointer that rests over a title button, no button held, raises its frame.
+    bx=$((win_x + 8 + 716))
+    by=$((win_y + 8 + 6))
+    xdotool mousemove $((bx + 5)) $((by + 5))
+    sleep 0.1
+    xdotool mousemove $((bx + 11)) $((by + 8))
+    framed() {
+      shot
+      [ "$(convert "$work/shot.png" -crop "1x1+$bx+$by" +repage -format '%[hex:p{0,0}]' info:)" = FFFFFF ]
+    }
+    wait_for 30 framed || fail "no raised frame on the close button under the pointer"
     ;;
   launch)
     read -r x y < <(cell 26 1 5)
