@@ -1,14 +1,18 @@
 // One idle tick of the real game on the scripted host. The program is started
 // as its entry starts it; half a second in, from inside the loop's wait, the
 // benchmarks run the loop one tick per iteration: Timer1 fires (the solved
-// test, every arrow handed out again), then the form paints and presents what
-// changed. Budget: 50 us per tick, and no pixel presented while nothing moves.
+// test and the arrow refresh), then the form paints and presents what
+// changed. While nothing changes on the board the refresh finds every arrow
+// right and leaves the cubes alone; the "all arrows" variant counts a change
+// before each tick, so that every cube is judged and handed its arrow again.
+// Budget: 50 us per tick, and no pixel presented while nothing moves.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "game/Kwado.h"
 #include "main/main.h"
 #include "main/program.h"
 #include "platform/host/fake/FakeHost.h"
@@ -55,6 +59,16 @@ void BM_GameIdleTick(benchmark::State& state) {
   counters.Report(state);
 }
 BENCHMARK(BM_GameIdleTick)->Unit(benchmark::kMicrosecond);
+
+void BM_GameIdleTickAllArrows(benchmark::State& state) {
+  const TickCounters counters;
+  for (auto _ : state) {
+    NoteBoardChange();
+    Step();
+  }
+  counters.Report(state);
+}
+BENCHMARK(BM_GameIdleTickAllArrows)->Unit(benchmark::kMicrosecond);
 
 // The same tick with the caches emptied first, as after the 10 ms that the
 // real game sleeps between ticks while other programs run. Emptying them

@@ -47,6 +47,7 @@ echo
 echo "== Budgets"
 printf "%-44s %14s %10s %s\n" "" "measured" "limit" "result"
 row "idle tick of the game (scripted host)" "$(csv game_idle_bench BM_GameIdleTick real_time)" us 50 budget
+row "idle tick, every arrow handed out again" "$(csv game_idle_bench BM_GameIdleTickAllArrows real_time)" us 50 budget
 # Emptied caches make the figure follow the machine's memory and its load, so
 # it is held to the tick's limit as a goal only.
 row "idle tick of the game, caches emptied" "$(csv game_idle_bench BM_GameIdleTickCold real_time)" us 50 goal

@@ -1,11 +1,24 @@
 #include "game/Kwado.h"
 
+#include <cstdint>
+
 #include "game/Rules.h"
 #include "platform/vcl/WinControl.h"
 #include "main/main.h"
 #include "sound/PlayResourceSound.h"
 
 namespace {
+
+std::uint64_t BoardChanges = 0;
+
+// What the last pass of ShowDirections went over.
+struct ArrowPass {
+  const TWinControl* Panel = nullptr;
+  const TCubeGrid* Grid = nullptr;
+  std::uint64_t Changes = 0;
+  bool operator==(const ArrowPass&) const = default;
+};
+ArrowPass LastPass;
 
 // The four neighbours of a cell, in the order the direction rule looks at them.
 constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
@@ -41,7 +54,10 @@ TImage* PictureFor(TFlyDirection direction) {
 
 }  // namespace
 
-TKwado::TKwado(TComponent* AOwner) : TImage(AOwner), FCellX(0), FCellY(0) { SetAutoSize(true); }
+TKwado::TKwado(TComponent* AOwner) : TImage(AOwner), FCellX(0), FCellY(0) {
+  SetAutoSize(true);
+  NoteBoardChange();
+}
 
 TKwado::~TKwado() = default;
 
@@ -52,6 +68,7 @@ void TKwado::SetX(int Value) {
   TCubeGrid& grid = *ActiveGrid;
   if (grid[FCellX][FCellY] == this) grid[FCellX][FCellY] = nullptr;
   FCellX = Value;
+  NoteBoardChange();
   SetLeft((FCellX - 1) * Width() + 10);
   grid[FCellX][FCellY] = this;
   Refresh();
@@ -62,6 +79,7 @@ void TKwado::SetY(int Value) {
   TCubeGrid& grid = *ActiveGrid;
   if (grid[FCellX][FCellY] == this) grid[FCellX][FCellY] = nullptr;
   FCellY = Value;
+  NoteBoardChange();
   SetTop((FCellY - 1) * Height() + 10);
   grid[FCellX][FCellY] = this;
   Refresh();
@@ -106,8 +124,18 @@ TKwado* NewCube(TWinControl* Panel, int X, int Y) {
   return cube;
 }
 
+// A cube's arrow depends only on its cell and on ActiveGrid, and nothing but
+// NewCube and ShowDirection sets a cube's picture. Every tick asks for all
+// arrows, twice; when no cube was made or moved and no grid made anew since
+// the last pass over the same panel and grid, every arrow shows already what
+// this pass would hand it, and the idle game leaves its cubes untouched.
 void ShowDirections(TWinControl* Panel) {
+  const ArrowPass pass{Panel, ActiveGrid, BoardChanges};
+  if (pass == LastPass) return;
   for (int i = 0; i < Panel->ControlCount(); ++i) {
     if (auto* cube = dynamic_cast<TKwado*>(Panel->Controls(i))) cube->ShowDirection();
   }
+  LastPass = pass;
 }
+
+void NoteBoardChange() { ++BoardChanges; }

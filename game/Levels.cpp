@@ -15,6 +15,7 @@ void Recreate(TCubeGrid& grid, int size) {
   FieldLow = 1;
   FieldHigh = size;
   grid.assign(size + 1, std::vector<TKwado*>(size + 1, nullptr));
+  NoteBoardChange();
 }
 
 void FreeControls(TWinControl* panel) {

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "platform/host/host.h"
-#include "platform/vcl/Guard.h"
 
 namespace {
 
@@ -50,17 +49,19 @@ std::uint64_t TTimer::NextDue() {
 }
 
 void TTimer::FireDue(std::uint64_t now) {
-  // A handler may free timers or make new ones; the new ones wait for their period.
-  std::vector<TGuard<TTimer>> due;
-  for (TTimer* t : Timers())
-    if (t->Running() && t->OnTimer && t->due_ <= now) due.emplace_back(t);
-  for (TGuard<TTimer>& guard : due) {
-    TTimer* t = guard.Get();
-    if (!t || !t->Running() || t->due_ > now) continue;
+  // A handler may free timers, make new ones, or run a modal loop that fires
+  // timers itself, so the list is walked by index and each timer is asked
+  // again whether it is due. A timer freed before the one at hand moves the
+  // rest up by one; the timer so passed over fires on the loop's next pass.
+  const std::vector<TTimer*>& timers = Timers();
+  for (std::size_t i = 0; i < timers.size(); ++i) {
+    TTimer* t = timers[i];
+    if (!t->Running() || !t->OnTimer || t->due_ > now) continue;
     // The next tick stays on the grid of due times, the first one after now,
     // so a timer held back fires once and then keeps its rhythm.
     const std::uint64_t period = t->Period();
     t->due_ += (now - t->due_) / period * period + period;
+    // A copy: the handler may free its own timer.
     if (TNotifyEvent handler = t->OnTimer) handler(t);
   }
 }

@@ -65,17 +65,6 @@ const DirectionCase kDirections[] = {
      {"..###...", "........", "........", "........", "........", "........", "........", "........"}, 5, 2, fdDown},
 };
 
-TImage* PictureFor(TFlyDirection d) {
-  switch (d) {
-    case fdUp: return Form1->imUp;
-    case fdDown: return Form1->imDown;
-    case fdLeft: return Form1->imLeft;
-    case fdRight: return Form1->imRight;
-    case fdNone: break;
-  }
-  return Form1->imSource;
-}
-
 TEST_F(GameTest, DirectionAndArrowFollowTheNeighbours) {
   for (const DirectionCase& c : kDirections) {
     SCOPED_TRACE(c.name);
@@ -86,7 +75,7 @@ TEST_F(GameTest, DirectionAndArrowFollowTheNeighbours) {
     ASSERT_NE(cube, nullptr);
     EXPECT_EQ(cube->GetDirection(), c.expected);
     cube->ShowDirection();
-    EXPECT_TRUE(cube->Picture()->SharesPixelsWith(*PictureFor(c.expected)->Picture()));
+    EXPECT_TRUE(cube->Picture()->SharesPixelsWith(*harness::ArrowOf(c.expected)->Picture()));
   }
 }
 

@@ -141,6 +141,24 @@ TEST_F(GameTest, ArrowsFollowTheBoardWithinOneTick) {
   }
 }
 
+// A field made anew looks as the old one, but its cubes are new and start
+// plain; the first tick after gives each its arrow all the same. So does the
+// tick after a move, and after a level was solved.
+TEST_F(GameTest, EveryArrowIsRightAfterTheTickThatFollowsAChange) {
+  Run(harness::kTick);
+  ASSERT_EQ(harness::WrongArrowsOn(Form1->pnlWork), 0);
+  fake.Click(harness::Centre(Form1->OutlookBtn3));
+  Run(harness::kTick);
+  EXPECT_EQ(harness::WrongArrowsOn(Form1->pnlWork), 0) << "after Clear";
+  ClickCell(1, 5);
+  EXPECT_EQ(harness::WrongArrowsOn(Form1->pnlWork), 0) << "after a move";
+  Form1->BuildWorkField(10);
+  Form1->BuildSample(10, 2);
+  ActiveGrid = &WorkGrid;
+  Run(harness::kTick);
+  EXPECT_EQ(harness::WrongArrowsOn(Form1->pnlWork), 0) << "after a new level";
+}
+
 // Clear during a move: NEW is heard to its end with nothing moving, then the
 // field is the bare ring and the move is over; the level and sample stay.
 TEST_F(GameTest, ClearDuringAMoveEndsIt) {

@@ -1,5 +1,7 @@
 // The loop: timers, modal showing, placement, closing and minimising.
 
+#include <utility>
+
 #include "platform/vcl/Timer.h"
 #include "tests/vcl/VclFixture.h"
 
@@ -61,6 +63,41 @@ TEST_F(VclTest, ATimerHeldBackByAWaitedSoundFiresOnceAndKeepsItsRhythm) {
   fake.At(t0 + 25, [&] { fake.Click(At(form, 20, 20)); });
   Application->ProcessMessagesUntil(t0 + 150);
   EXPECT_EQ(ticks, (std::vector<std::uint64_t>{10, 20, 125, 130, 140, 150}));
+}
+
+// Three timers due at once; the middle one's handler frees itself and the
+// other two. Nothing freed fires, and no freed timer is touched.
+TEST_F(VclTest, ATimerHandlerMayFreeItselfAndTheOtherDueTimers) {
+  auto* first = new TTimer(nullptr);
+  auto* middle = new TTimer(nullptr);
+  auto* last = new TTimer(nullptr);
+  std::vector<std::string> fired;
+  first->OnTimer = [&](TObject*) { fired.push_back("first"); };
+  last->OnTimer = [&](TObject*) { fired.push_back("last"); };
+  middle->OnTimer = [&](TObject* sender) {
+    fired.push_back("middle");
+    delete first;
+    delete last;
+    delete sender;
+  };
+  for (TTimer* t : {first, middle, last}) t->SetInterval(10);
+  Application->ProcessMessagesUntil(fake.Now() + 50);
+  EXPECT_EQ(fired, (std::vector<std::string>{"first", "middle"}));
+}
+
+// A handler that frees a timer listed before its own moves the later ones up;
+// the one so passed over still fires, on the loop's next pass.
+TEST_F(VclTest, ATimerPassedOverWhenAnEarlierOneIsFreedStillFires) {
+  auto* first = new TTimer(nullptr);
+  TTimer second(nullptr), third(nullptr);
+  int thirdTicks = 0;
+  first->OnTimer = [](TObject*) {};
+  second.OnTimer = [&](TObject*) { delete std::exchange(first, nullptr); };
+  third.OnTimer = [&](TObject*) { ++thirdTicks; };
+  for (TTimer* t : {first, &second, &third}) t->SetInterval(10);
+  Application->ProcessMessagesUntil(fake.Now() + 15);
+  EXPECT_EQ(first, nullptr);
+  EXPECT_EQ(thirdTicks, 1);
 }
 
 TEST_F(VclTest, TimersTickInsideAModalLoop) {

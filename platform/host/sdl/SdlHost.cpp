@@ -190,16 +190,12 @@ bool SdlHost::WaitEvent(Event& event, std::uint64_t deadline) {
 }
 
 bool SdlHost::PollEvent(Event& event) {
+  // A wait that has just run out left SDL's queue empty, and the display's
+  // events reach it only when this thread reads them; asking at once would
+  // cost every tick of an idle loop a round of socket reads and find nothing.
+  // The next wait, which follows this pass of the loop, asks before it sleeps.
+  if (std::exchange(displayQuiet_, false)) return false;
   SDL_Event e;
-  // A wait that has just run out found the display quiet; asking it again at
-  // once costs a round of socket reads on every tick of an idle loop and finds
-  // nothing, so the first poll after it reads only SDL's own queue. The next
-  // wait asks the display before it sleeps.
-  if (std::exchange(displayQuiet_, false)) {
-    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
-      if (Translate(e, event)) return true;
-    return false;
-  }
   while (SDL_PollEvent(&e))
     if (Translate(e, event)) return true;
   return false;
