@@ -20,13 +20,22 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Adopt(TForm* form) {
-  if (!mainForm_) mainForm_ = form;
+  if (!mainForm_) {
+    mainForm_ = form;
+    TMouseRouter::LayoutChanged();  // the main form stays below the others
+  }
   form->Handle();
   form->AfterConstruction();
 }
 
 void TApplication::FormDestroyed(TForm* form) {
   if (mainForm_ == form) mainForm_ = nullptr;
+}
+
+// Minimised, no form takes the pointer.
+void TApplication::SetMinimized(bool minimized) {
+  minimized_ = minimized;
+  TMouseRouter::LayoutChanged();
 }
 
 void TApplication::ShowMainForm() {
@@ -108,7 +117,7 @@ void TApplication::Dispatch(const host::Event& event) {
       if (form && form == mainForm_) Restore();
       return;
     case host::EventType::Minimized:
-      if (form && form == mainForm_) minimized_ = true;
+      if (form && form == mainForm_) SetMinimized(true);
       return;
     case host::EventType::CloseRequested:
       if (form) form->Close();
@@ -130,13 +139,13 @@ void TApplication::Idle() {
 
 void TApplication::Minimize() {
   if (!mainForm_ || minimized_) return;
-  minimized_ = true;
+  SetMinimized(true);
   host::TheHost().MinimizeWindow(mainForm_->Handle());
 }
 
 void TApplication::Restore() {
   if (!mainForm_) return;
-  minimized_ = false;
+  SetMinimized(false);
   if (mainForm_->Visible()) host::TheHost().ShowWindow(mainForm_->Handle());
   // The windows come back with their pixels lost on some desktops.
   for (TForm* f : TForm::Forms())

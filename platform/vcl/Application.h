@@ -70,6 +70,7 @@ class TApplication : public TComponent {
   void Dispatch(const host::Event& event);
   void Idle();
   void ShowMainForm();
+  void SetMinimized(bool minimized);
 
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;

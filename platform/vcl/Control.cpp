@@ -23,6 +23,7 @@ TControl::~TControl() {
   Destroying();
   TMouseRouter::Forget(this);
   if (parent_) {
+    TMouseRouter::LayoutChanged();
     if (visible_) InvalidateArea(BoundsRect());
     parent_->RemoveControl(this);
     parent_ = nullptr;
@@ -31,6 +32,7 @@ TControl::~TControl() {
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_ || parent == this) return;
+  TMouseRouter::LayoutChanged();
   if (parent_) {
     if (visible_) InvalidateArea(BoundsRect());
     parent_->RemoveControl(this);
@@ -45,6 +47,7 @@ void TControl::SetParent(TWinControl* parent) {
 }
 
 void TControl::SetBoundsFields(int left, int top, int width, int height) {
+  TMouseRouter::LayoutChanged();
   left_ = left;
   top_ = top;
   width_ = width < 0 ? 0 : width;
@@ -92,14 +95,25 @@ TPoint TControl::ScreenToClient(TPoint p) const {
 
 void TControl::SetVisible(bool visible) {
   if (visible == visible_) return;
-  visible_ = visible;
+  SetVisibleFlag(visible);
   InvalidateArea(BoundsRect());
+}
+
+void TControl::SetVisibleFlag(bool visible) {
+  visible_ = visible;
+  TMouseRouter::LayoutChanged();
 }
 
 void TControl::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
+  TMouseRouter::LayoutChanged();
   Invalidate();
+}
+
+void TControl::SetCursor(TCursor cursor) {
+  cursor_ = cursor;
+  TMouseRouter::LayoutChanged();
 }
 
 void TControl::SetAlign(TAlign align) {

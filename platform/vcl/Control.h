@@ -88,7 +88,7 @@ class TControl : public TComponent {
   void SetAlign(TAlign align);
 
   TCursor Cursor() const { return cursor_; }
-  void SetCursor(TCursor cursor) { cursor_ = cursor; }
+  void SetCursor(TCursor cursor);
   TControlStyle ControlStyle() const { return style_; }
   void SetControlStyle(TControlStyle style) { style_ = style; }
   TControlState ControlState() const { return controlState_; }
@@ -154,7 +154,7 @@ class TControl : public TComponent {
 
  protected:
   void SetBoundsFields(int left, int top, int width, int height);
-  void SetVisibleFlag(bool visible) { visible_ = visible; }
+  void SetVisibleFlag(bool visible);
   // Repaints the control's rectangle on its parent, also while it is hidden:
   // used when it appears, disappears or moves.
   void InvalidateArea(const TRect& boundsInParent);

@@ -45,6 +45,7 @@ TForm::~TForm() {
   DestroyControls();
   if (activeForm == this) activeForm = nullptr;
   std::erase(AllForms(), this);
+  TMouseRouter::LayoutChanged();
   if (Application) Application->FormDestroyed(this);
   if (window_) {
     TMouseRouter::WindowDestroyed(window_);
@@ -67,6 +68,7 @@ host::WindowId TForm::Handle() {
   const host::WindowId owner = main && main != this ? main->Handle() : 0;
   host::Host& h = host::TheHost();
   window_ = h.CreateWindow(Width(), Height(), owner);
+  TMouseRouter::LayoutChanged();  // the pointer's cursor can be set on it now
   h.MoveWindow(window_, {Left(), Top()});
   presentAll_ = true;
   return window_;
@@ -178,7 +180,13 @@ void TForm::HideWindow() {
 void TForm::BringToFront() {
   std::erase(AllForms(), this);
   AllForms().push_back(this);
+  TMouseRouter::LayoutChanged();
   if (window_) host::TheHost().RaiseWindow(window_);
+}
+
+void TForm::DisableForModal(bool disable) {
+  disabledByModal_ += disable ? 1 : -1;
+  TMouseRouter::LayoutChanged();
 }
 
 void TForm::Activate() {

@@ -145,7 +145,7 @@ class TForm : public TWinControl {
   void Activate();         // becomes the active form, raising OnActivate
   void BringToFront();
   bool InputEnabled() const { return Enabled() && disabledByModal_ == 0; }
-  void DisableForModal(bool disable) { disabledByModal_ += disable ? 1 : -1; }
+  void DisableForModal(bool disable);
 
   static const std::vector<TForm*>& Forms();  // bottom first
   static TForm* ActiveForm();

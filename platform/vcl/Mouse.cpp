@@ -1,5 +1,6 @@
 #include "platform/vcl/Mouse.h"
 
+#include <climits>
 #include <cstdlib>
 
 #include "platform/vcl/Application.h"
@@ -18,6 +19,11 @@ struct Press {
   host::Point where;
 };
 Press lastPress;
+
+// Where the pointer was at the last look, and whether a change since then
+// asks for another.
+host::Point lookedAt{INT_MIN, INT_MIN};
+bool lookAgain = true;
 
 host::WindowId cursorWindow = 0;
 host::Cursor cursorShown = host::Cursor::Arrow;
@@ -84,8 +90,7 @@ TForm* InputFormAt(host::Point p) {
   return nullptr;
 }
 
-TControl* ControlUnderPointer() {
-  const host::Point p = host::TheHost().MousePosition();
+TControl* ControlAt(host::Point p) {
   TForm* form = InputFormAt(p);
   if (!form) return nullptr;
   return form->ControlAtPoint({p.x - form->Left(), p.y - form->Top()}, true);
@@ -155,8 +160,15 @@ void TMouseRouter::HandleEvent(const host::Event& event) {
   target->Perform(msg, Keys(event.shift), MakeMouseLParam(client.x, client.y));
 }
 
+void TMouseRouter::LayoutChanged() { lookAgain = true; }
+
 void TMouseRouter::TrackHover() {
-  TControl* now = ControlUnderPointer();
+  const host::Point p = host::TheHost().MousePosition();
+  if (!lookAgain && p.x == lookedAt.x && p.y == lookedAt.y) return;
+  // Changes made by the handlers below ask for the next look themselves.
+  lookAgain = false;
+  lookedAt = p;
+  TControl* now = ControlAt(p);
   if (now != hoverControl) {
     TControl* old = hoverControl;
     hoverControl = now;

@@ -28,6 +28,12 @@ class TMouseRouter {
   static void Forget(TControl* control);
   static void WindowDestroyed(host::WindowId window);
   static TControl* HoverControl();
+  // Something that decides which control is under a point changed: a
+  // control's place, visibility, state, parent or cursor, the forms' order or
+  // which of them take input, the application minimised or back. The idle
+  // pass looks for the control under the pointer only after such a change or
+  // when the pointer moved.
+  static void LayoutChanged();
 
   static constexpr std::uint64_t kDoubleClickTime = 500;  // ms
   static constexpr int kDoubleClickDistance = 4;          // pixels each way

@@ -1,6 +1,8 @@
 // Mouse routing, capture, the click rule, double clicks, enter and leave,
 // and controls freed by their own handlers.
 
+#include <functional>
+
 #include "platform/vcl/Mouse.h"
 #include "platform/vcl/Panel.h"
 #include "tests/vcl/VclFixture.h"
@@ -186,6 +188,57 @@ TEST_F(VclTest, EnterAndLeaveFollowThePointerWhenTheLoopIsIdle) {
     fake.MoveMouse(s.where);
     Idle();
     EXPECT_EQ(log, s.expected) << s.where.x << "," << s.where.y;
+  }
+}
+
+// The pointer rests over "a" while something changes beneath it; the idle
+// loop finds the control now under it after every kind of change.
+TEST_F(VclTest, ARestingPointerFollowsEveryChangeBeneathIt) {
+  TForm* form = MainForm();
+  TForm* other = nullptr;
+  Application->CreateForm(other);
+  other->SetBounds(110, 60, 50, 50);
+  ShowMain();
+  Log log;
+  Box* b = nullptr;  // on the other form, where the pointer is over it once shown
+  struct Case {
+    const char* name;
+    std::function<void(Box* a)> change;
+    Log expected;
+    host::Cursor cursor = host::Cursor::Arrow;
+  };
+  const Case cases[] = {
+      {"nothing", [](Box*) {}, {}},
+      {"a hidden", [](Box* a) { a->Hide(); }, {"a:leave", "back:enter"}},
+      {"a moved away", [](Box* a) { a->SetBounds(100, 100, 30, 30); }, {"a:leave", "back:enter"}},
+      {"a box made over it", [&](Box*) { new Box(form, {15, 15, 30, 30}, clRed, &log, "c"); }, {"a:leave", "c:enter"}},
+      {"a box put over it", [&](Box*) { b->SetParent(form); }, {"a:leave", "b:enter"}},
+      {"a's cursor set", [](Box* a) { a->SetCursor(crHandPoint); }, {}, host::Cursor::Hand},
+      {"the form moved", [&](Box*) { form->SetBounds(70, 50, 200, 150); }, {"a:leave", "back:enter"}},
+      {"a form shown over it", [&](Box*) { other->Show(); }, {"a:leave", "b:enter"}},
+      {"the form taking no input", [&](Box*) { form->DisableForModal(true); }, {"a:leave"}},
+      {"the application minimised", [](Box*) { Application->Minimize(); }, {"a:leave"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    new Box(form, {0, 0, 200, 150}, clWhite, &log, "back");
+    auto* a = new Box(form, {10, 10, 40, 40}, clRed, &log, "a");
+    b = new Box(other, {5, 5, 25, 25}, clRed, &log, "b");
+    fake.MoveMouse(At(form, 20, 20));
+    Idle();
+    log.clear();
+    c.change(a);
+    Idle();
+    EXPECT_EQ(log, c.expected);
+    EXPECT_EQ(Window(form).cursor, c.cursor);
+    // Back to the form alone, as it was.
+    if (Application->Minimized()) Application->Restore();
+    if (!form->InputEnabled()) form->DisableForModal(false);
+    other->Hide();
+    form->SetBounds(100, 50, 200, 150);
+    for (TForm* f : {form, other})
+      while (f->ControlCount() > 0) delete f->Controls(0);
+    Idle();
   }
 }
 
