@@ -105,6 +105,7 @@ WindowId SdlHost::CreateWindow(int width, int height, WindowId owner) {
     std::fprintf(stderr, "qz: cannot create a window: %s\n", SDL_GetError());
     return 0;
   }
+  if (!x11Wait_) x11Wait_ = std::make_unique<X11Wait>(window->Native());
   WindowId id = nextId_++;
   windows_[id] = std::move(window);
   return id;
@@ -177,6 +178,11 @@ bool SdlHost::WaitEvent(Event& event, std::uint64_t deadline) {
     std::uint64_t audioDue = audio_->CloseWhenQuiet(now);
     std::uint64_t until = audioDue ? std::min(deadline, audioDue) : deadline;
     int timeout = now >= until ? 0 : static_cast<int>(std::min<std::uint64_t>(until - now, INT_MAX));
+    if (x11Wait_ && x11Wait_->Sleep(now, timeout)) {
+      if (Now() < deadline) continue;
+      displayQuiet_ = true;
+      return false;
+    }
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, timeout)) {
       if (Translate(e, event)) return true;

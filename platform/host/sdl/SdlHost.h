@@ -10,6 +10,7 @@
 #include "platform/host/host.h"
 #include "platform/host/sdl/SdlAudio.h"
 #include "platform/host/sdl/SdlWindow.h"
+#include "platform/host/sdl/X11Wait.h"
 
 struct SDL_Cursor;
 union SDL_Event;
@@ -65,6 +66,7 @@ class SdlHost : public Host {
   std::map<WindowId, std::unique_ptr<SdlWindow>> windows_;
   WindowId nextId_ = 1;
   std::unique_ptr<SdlAudio> audio_;
+  std::unique_ptr<X11Wait> x11Wait_;  // from the first window on
   SDL_Cursor* cursors_[2] = {nullptr, nullptr};  // by Cursor
   SDL_Cursor* shown_ = nullptr;
   Point mouse_;

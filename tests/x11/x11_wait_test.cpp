@@ -1,0 +1,89 @@
+// The wait on the X server's connection, on a real display (run by
+// tests/x11/on_xvfb.sh). An event sent from a second connection stands for
+// anything the server may send while the program sleeps.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/host/sdl/X11Wait.h"
+
+// Xlib's macros (None, Bool, ...) would clash with the test framework's names.
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+namespace {
+
+class X11WaitTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    window = SDL_CreateWindow("wait", 0, 0, 64, 64, SDL_WINDOW_BORDERLESS);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(window, &info));
+    ASSERT_EQ(info.subsystem, SDL_SYSWM_X11);
+    display = info.info.x11.display;
+    xwindow = info.info.x11.window;
+    other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // as the host has it: SDL queues the message
+    SDL_PumpEvents();  // what creating the window brought
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    wait = std::make_unique<host::X11Wait>(window);
+    ASSERT_FALSE(wait->Sleep(0, 10)) << "the first call is SDL's turn";
+  }
+  void TearDown() override {
+    if (other) XCloseDisplay(other);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  // A message to the window from the second connection, on its way.
+  void SendFromOutside() {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = xwindow;
+    e.xclient.message_type = XInternAtom(other, "QZ_TEST", False);
+    e.xclient.format = 32;
+    XSendEvent(other, xwindow, False, NoEventMask, &e);
+    XSync(other, False);
+  }
+
+  SDL_Window* window = nullptr;
+  Display* display = nullptr;
+  Window xwindow = 0;
+  Display* other = nullptr;
+  std::unique_ptr<host::X11Wait> wait;
+};
+
+TEST_F(X11WaitTest, SleepsThroughQuietAndGivesSdlItsTurnWhenDue) {
+  EXPECT_TRUE(wait->Sleep(1, 20));
+  EXPECT_FALSE(wait->Sleep(1 + host::X11Wait::kSdlTurn, 20));
+}
+
+// Each case leaves the message where SDL has yet to take it; the wait must not
+// sleep over it (it would sleep until SDL's turn, and say it slept).
+TEST_F(X11WaitTest, WakesForWhatTheDisplayHoldsWhereverItWaits) {
+  struct Case {
+    const char* name;
+    void (*where)(X11WaitTest&);
+  };
+  const Case cases[] = {
+      {"on the socket", [](X11WaitTest&) {}},
+      // A round trip reads the event off the socket into Xlib's queue.
+      {"in Xlib's queue", [](X11WaitTest& t) { XSync(t.display, False); }},
+      {"in SDL's queue", [](X11WaitTest&) { SDL_PumpEvents(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SendFromOutside();
+    c.where(*this);
+    EXPECT_FALSE(wait->Sleep(1, 60000));
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+}
+
+}  // namespace
