@@ -3,9 +3,9 @@
 // fourteen times on every wake-up, whether anything came or not, which on a
 // 100 Hz tick costs the idle program about as much as all the rest of its
 // wake-up; this wait sleeps in poll() on the connection and tells whether
-// anything arrived, so that SDL is asked only then. SDL still gets a turn every so
-// often for the work it times itself (deferred focus changes, keeping the
-// screen saver off, signals turned into a quit event).
+// anything arrived, so that SDL is asked only then. SDL still gets a turn
+// every so often for the work it times itself (deferred focus changes,
+// keeping the screen saver off, signals turned into a quit event).
 
 #include <cstdint>
 
