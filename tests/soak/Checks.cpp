@@ -143,14 +143,7 @@ void CheckWindow(Report& r, const host::FakeHost& fake) {
 const std::uint32_t* PixelsOf(TImage* image) { return image->Picture()->Handle()->Pixels(); }
 
 const std::uint32_t* FieldPicture(const Rules::Board& board, int x, int y) {
-  switch (Rules::Direction(board, x, y)) {
-    case fdUp: return PixelsOf(Form1->imUp);
-    case fdDown: return PixelsOf(Form1->imDown);
-    case fdLeft: return PixelsOf(Form1->imLeft);
-    case fdRight: return PixelsOf(Form1->imRight);
-    case fdNone: break;
-  }
-  return PixelsOf(Form1->imSource);
+  return PixelsOf(harness::ArrowOf(Rules::Direction(board, x, y)));
 }
 
 // The picture on each cell of a board, nil for an empty cell.
