@@ -113,11 +113,13 @@ SDL_Event Button(Uint32 type, Uint32 window, Uint8 button, int x, int y) {
   return e;
 }
 
-SDL_Event WindowEvent(Uint32 window, Uint8 what) {
+SDL_Event WindowEvent(Uint32 window, Uint8 what, int data1 = 0, int data2 = 0) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
   e.window.windowID = window;
   e.window.event = what;
+  e.window.data1 = data1;
+  e.window.data2 = data2;
   return e;
 }
 
@@ -125,6 +127,8 @@ TEST(SdlHostEvents, EventsArriveInScreenCoordinatesWithRunsOfMotionsMerged) {
   auto h = OpenHost();
   ASSERT_TRUE(h);
   host::WindowId w = h->CreateWindow(100, 100, 0);
+  h->MoveWindow(w, {290, 200});
+  h->MoveWindow(w, {300, 190});
   h->MoveWindow(w, {300, 200});
   Uint32 id = SDL_GetWindowID(h->NativeWindow(w));
   Drain(*h);
@@ -146,7 +150,14 @@ TEST(SdlHostEvents, EventsArriveInScreenCoordinatesWithRunsOfMotionsMerged) {
       WindowEvent(id, SDL_WINDOWEVENT_EXPOSED),
       WindowEvent(id, SDL_WINDOWEVENT_MINIMIZED),
       WindowEvent(id, SDL_WINDOWEVENT_RESTORED),
-      WindowEvent(id, SDL_WINDOWEVENT_MOVED),
+      // The program's own moves, reported late: nothing new.
+      WindowEvent(id, SDL_WINDOWEVENT_MOVED, 290, 200),
+      WindowEvent(id, SDL_WINDOWEVENT_MOVED, 300, 190),
+      WindowEvent(id, SDL_WINDOWEVENT_MOVED, 300, 200),
+      // The window manager's move, which the pointer's positions follow.
+      WindowEvent(id, SDL_WINDOWEVENT_MOVED, 500, 400),
+      Motion(id, 1, 2),
+      WindowEvent(id, SDL_WINDOWEVENT_MOVED, 500, 400),
       quit,
   };
   for (SDL_Event& e : sdl) ASSERT_EQ(SDL_PushEvent(&e), 1);
@@ -165,6 +176,8 @@ TEST(SdlHostEvents, EventsArriveInScreenCoordinatesWithRunsOfMotionsMerged) {
       {EventType::Exposed, {}, 0, w},
       {EventType::Minimized, {}, 0, w},
       {EventType::Restored, {}, 0, w},
+      {EventType::Moved, {500, 400}, 0, w},
+      {EventType::MouseMove, {501, 402}, 0, w},
       {EventType::Quit, {}, 0, 0},
   };
   for (const Expected& x : expected) {
