@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libx11-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick desktop-file-utils
+  openbox wmctrl weston
 )
 
 missing=()

@@ -57,6 +57,7 @@ bool MotionFollows() {
 }  // namespace
 
 std::unique_ptr<SdlHost> SdlHost::Open(std::string& error) {
+  if (!DisplayNamed(error)) return nullptr;
   SetHints();
   IgnoreWakeupsOfDestroyedWindows();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -29,13 +29,28 @@ bool Requested(const char* driver) {
   return false;
 }
 
-std::string Describe(const char* variable) {
+bool Set(const char* variable) {
   const char* value = std::getenv(variable);
-  if (!value || !*value) return std::string(variable) + " is not set";
-  return std::string(variable) + "=" + value + " cannot be reached";
+  return value && *value;
+}
+
+std::string Describe(const char* variable) {
+  if (!Set(variable)) return std::string(variable) + " is not set";
+  return std::string(variable) + "=" + std::getenv(variable) + " cannot be reached";
+}
+
+std::string NoDisplay() {
+  return "no display to show the game on (" + Describe("DISPLAY") + ", " + Describe("WAYLAND_DISPLAY") +
+         "): start it from the desktop, or set DISPLAY or WAYLAND_DISPLAY to the desktop's display";
 }
 
 }  // namespace
+
+bool DisplayNamed(std::string& error) {
+  if (Set("SDL_VIDEODRIVER") || Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("XDG_RUNTIME_DIR")) return true;
+  error = NoDisplay();
+  return false;
+}
 
 bool AcceptVideoDriver(std::string& error) {
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -45,8 +60,7 @@ bool AcceptVideoDriver(std::string& error) {
   }
   if ((std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) || Requested(driver))
     return true;
-  error = "no display to show the game on (" + Describe("DISPLAY") + ", " + Describe("WAYLAND_DISPLAY") +
-          "): start it from the desktop, or set DISPLAY or WAYLAND_DISPLAY to the desktop's display";
+  error = NoDisplay();
   return false;
 }
 

@@ -7,6 +7,11 @@
 
 namespace host {
 
+// Before SDL opens its video: false, with the line for the player in
+// `error`, when nothing names a display SDL could reach (with no runtime
+// folder the Wayland library only complains on stderr before it gives up).
+bool DisplayNamed(std::string& error);
+
 // Whether the program can show itself on the driver SDL opened: a driver
 // without a screen (offscreen, dummy) only when SDL_VIDEODRIVER names it.
 // False with one readable line in `error` (what is missing, what to set).
