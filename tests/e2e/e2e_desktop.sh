@@ -209,6 +209,14 @@ landed() {
     [ "$(differing $(cell 26 1 5) 32 32 "$pictures/Form1_imRight.bmp" 0 0)" = 0 ]
 }
 wait_for 50 landed && pass "a click launches a cube" || fail "no cube landed on (9, 5)"
+# Clear puts the field back to the bare ring.
+xdotool mousemove $((win_x + 26 + 170)) $((win_y + 414 + 12)) click 1
+park
+cleared() {
+  shot clear
+  [ "$(differing $(cell 26 9 5) 32 32 "$pictures/Form1_ImageBk.bmp" $((26 + 10 + 256)) $((59 + 10 + 128)))" = 0 ]
+}
+wait_for 50 cleared && pass "Clear empties the field" || fail "the cube on (9, 5) stayed after Clear"
 
 # Drags the title strip by (DX, DY) and checks where the window went.
 check_drag() {  # what DX DY STEPS [DELAY]
@@ -221,9 +229,9 @@ check_drag() {  # what DX DY STEPS [DELAY]
 }
 
 # Opens a side window by its button below the boards and closes it by a click
-# on its picture; it must show centred on the main window where the program
-# places windows, and anywhere where the desktop does.
-check_side_window() {  # what button_x picture row width height
+# on its picture (or at a point of its own); it must show centred on the main
+# window where the program places windows, and anywhere where the desktop does.
+check_side_window() {  # what button_x picture row width height [close_x close_y]
   local what=$1 name=$3 row=$4 width=$5 picture="$pictures/$3.bmp" at
   local want_x=$((win_x + (760 - $5) / 2)) want_y=$((win_y + (520 - $6) / 2))
   xdotool mousemove $((win_x + $2)) $((win_y + 482 + 12)) click 1
@@ -237,7 +245,7 @@ check_side_window() {  # what button_x picture row width height
   elif [ "$at" = "$want_x $want_y" ]; then pass "$what opens centred on the main window"
   else fail "$what opened at ${at/ /,}, not centred on the main window at $want_x,$want_y"; fi
   read -r x y <<<"$at"
-  xdotool mousemove $((x + width / 2)) $((y + 20)) click 1
+  xdotool mousemove $((x + ${7:-$((width / 2))})) $((y + ${8:-20})) click 1
   park
   closed() { shot "$name-closed"; [ -z "$(find_picture "$picture" "$row" "$width")" ]; }
   wait_for 50 closed && pass "a click closes $what" || fail "$what did not close"
@@ -264,6 +272,7 @@ case $desktop in
     check_drag "a fast drag out of the window" 120 -90 2 0.02
     check_drag "a second fast drag out of the window" -200 -40 2 0.02
     check_side_window About 106 frmAbout_imAbout 50 447 196
+    check_side_window Options 568 frmOption_imAbout 20 255 167 132 127
     # Nothing iconifies here: the window stays, and hover keeps working.
     minimise
     sleep 0.5
@@ -283,6 +292,7 @@ case $desktop in
     wait_for 30 moved_by_wm && pass "Alt+drag moves the window by (120, 80)" ||
       fail "after Alt+drag the window is at ${win_x:-?},${win_y:-?}, not $((from_x + 120)),$((from_y + 80))"
     check_side_window About 106 frmAbout_imAbout 50 447 196
+    check_side_window Options 568 frmOption_imAbout 20 255 167 132 127
     # Minimise iconifies; the window manager brings the window back, and
     # hover works again.
     minimise
@@ -297,6 +307,7 @@ case $desktop in
     check_drag "a drag of the title strip" $((win_x > 400 ? -100 : 100)) $((win_y > 300 ? -75 : 75)) 5
     check_side_window About 106 frmAbout_imAbout 50 447 196
     check_side_window Rules 286 frmRules_imgEng 100 500 400
+    check_side_window Options 568 frmOption_imAbout 20 255 167 132 127
     hover_lights && pass "hover lights the close button's frame" || fail "no hover frame"
     ;;
 esac
