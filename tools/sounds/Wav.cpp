@@ -56,8 +56,7 @@ Bytes Wav(const Pcm& pcm, const Bytes& trailing) {
 
 Bytes InfoChunks(const std::vector<std::pair<std::string, std::string>>& fields, const std::string& title,
                  std::size_t size) {
-  Bytes display;
-  Put(display, 1, 4);  // the clipboard's plain-text format
+  Bytes display = {1, 0, 0, 0};  // the clipboard's plain-text format, little-endian
   Bytes titleText = Text(title, EvenTextLength(title));
   display.insert(display.end(), titleText.begin(), titleText.end());
 
