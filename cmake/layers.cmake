@@ -35,6 +35,6 @@ function(qz_test name)
   # Data is found through the source tree's path, never through __FILE__, which
   # packagers' -ffile-prefix-map rewrites.
   target_compile_definitions(${name} PRIVATE QZ_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
