@@ -2,9 +2,11 @@
 # Installs the build into a scratch root as a package build does and checks
 # every installed file: the list itself, then each file with the tool a
 # distribution checks it with.
-#   installed_files.sh BUILD_DIR
+#   installed_files.sh BUILD_DIR BINDIR DATADIR MANDIR DOCDIR
+# (the build's absolute install folders, as a package build may choose them).
 set -euo pipefail
 build=$1
+bindir=${2#/} datadir=${3#/} mandir=${4#/} docdir=${5#/}
 . "$(dirname "$0")/../needs.sh" desktop-file-validate appstreamcli man
 
 id=org.example.qz
@@ -13,28 +15,30 @@ trap 'rm -rf "$root"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
-usr=$root/usr
+DESTDIR=$root cmake --install "$build" >/dev/null
 
-expected="bin/qz
-share/applications/$id.desktop
-share/doc/qz/LICENSE
-share/icons/hicolor/128x128/apps/$id.png
-share/icons/hicolor/256x256/apps/$id.png
-share/icons/hicolor/32x32/apps/$id.png
-share/icons/hicolor/48x48/apps/$id.png
-share/icons/hicolor/64x64/apps/$id.png
-share/man/man6/qz.6
-share/metainfo/$id.metainfo.xml"
-installed=$(cd "$usr" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+expected=$(LC_ALL=C sort <<EOF
+$bindir/qz
+$datadir/applications/$id.desktop
+$docdir/LICENSE
+$datadir/icons/hicolor/128x128/apps/$id.png
+$datadir/icons/hicolor/256x256/apps/$id.png
+$datadir/icons/hicolor/32x32/apps/$id.png
+$datadir/icons/hicolor/48x48/apps/$id.png
+$datadir/icons/hicolor/64x64/apps/$id.png
+$mandir/man6/qz.6
+$datadir/metainfo/$id.metainfo.xml
+EOF
+)
+installed=$(cd "$root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installed" = "$expected" ] || fail "installed files differ from the expected ones:
 $(diff <(echo "$expected") <(echo "$installed") || true)"
 
-[ -x "$usr/bin/qz" ] || fail "bin/qz is not executable"
+[ -x "$root/$bindir/qz" ] || fail "$bindir/qz is not executable"
 
 # The desktop entry: valid, and naming the icon, the executable and the
 # window class the game really has (SDL's default: the executable's name).
-desktop=$usr/share/applications/$id.desktop
+desktop=$root/$datadir/applications/$id.desktop
 if [ -f "$desktop" ]; then
   out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
   [ -z "$out" ] || fail "desktop-file-validate warns: $out"
@@ -46,7 +50,7 @@ fi
 
 # Each icon is a PNG of the size its folder names.
 for size in 32 48 64 128 256; do
-  png=$usr/share/icons/hicolor/${size}x$size/apps/$id.png
+  png=$root/$datadir/icons/hicolor/${size}x$size/apps/$id.png
   [ -f "$png" ] || continue
   signature=$(od -An -tx1 -N8 "$png" | tr -d ' \n')
   [ "$signature" = 89504e470d0a1a0a ] || fail "$size px icon is not a PNG"
@@ -57,7 +61,7 @@ done
 
 # The metainfo: valid without the network, for this desktop entry, with a
 # screenshot and a content rating as software centres want.
-metainfo=$usr/share/metainfo/$id.metainfo.xml
+metainfo=$root/$datadir/metainfo/$id.metainfo.xml
 if [ -f "$metainfo" ]; then
   out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
   grep -q "<id>$id</id>" "$metainfo" || fail "metainfo: id is not $id"
@@ -68,7 +72,7 @@ fi
 
 # The man page renders without a warning (as lintian runs it) and has the
 # sections a player looks for.
-page=$usr/share/man/man6/qz.6
+page=$root/$mandir/man6/qz.6
 if [ -f "$page" ]; then
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man page warnings: $warnings"
@@ -78,7 +82,7 @@ if [ -f "$page" ]; then
   done
 fi
 
-licence=$usr/share/doc/qz/LICENSE
+licence=$root/$docdir/LICENSE
 if [ -f "$licence" ]; then
   grep -q "MIT licence" "$licence" || fail "LICENSE: no licence of the game"
   grep -q "Bitstream Vera is a trademark" "$licence" || fail "LICENSE: no notice of the embedded font"
