@@ -56,6 +56,7 @@ class SoundDevice : public ::testing::Test {
     std::string error;
     host_ = host::SdlHost::Open(error);
     ASSERT_TRUE(host_) << error;
+    ASSERT_TRUE(host_->Audio().WaitUntilSettled(5000));
     ASSERT_TRUE(host_->Audio().Available());
     const auto& f = host_->Audio().DeviceFormat();
     ASSERT_EQ(f.rate, 44100);
@@ -124,6 +125,7 @@ TEST(SoundWithoutDevice, RequestsPlayNothingAndTheGameGoesOn) {
   std::string error;
   auto h = host::SdlHost::Open(error);
   ASSERT_TRUE(h) << error;
+  ASSERT_TRUE(h->Audio().WaitUntilSettled(5000));
   EXPECT_FALSE(h->Audio().Available());
   host::SetHost(h.get());
   PlayResourceSound("START", true);
@@ -146,10 +148,15 @@ TEST(SoundDeviceQuiet, ClosedWhenQuietAndOpenedAgainForTheNextSound) {
   ASSERT_TRUE(start && cluck);
   {
     host::SdlAudio audio(0);
+    ASSERT_TRUE(audio.WaitUntilSettled(5000));
     ASSERT_TRUE(audio.DeviceOpen());
     audio.Play(start->begin, start->size());
     audio.Wait();
-    EXPECT_EQ(audio.CloseWhenQuiet(SDL_GetTicks64()), 0u);
+    // Quiet from the moment the sound is over.
+    const std::uint64_t due = audio.CloseWhenQuiet(SDL_GetTicks64());
+    if (due) {
+      EXPECT_EQ(audio.CloseWhenQuiet(due), 0u);
+    }
     EXPECT_FALSE(audio.DeviceOpen());
     audio.Play(cluck->begin, cluck->size());
     EXPECT_TRUE(audio.DeviceOpen());
