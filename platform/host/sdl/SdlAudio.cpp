@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <condition_variable>
 #include <cstdio>
@@ -17,6 +18,8 @@ namespace {
 
 constexpr auto kOpenWait = std::chrono::milliseconds(50);  // for a device opened again after quiet
 constexpr auto kExitWait = std::chrono::milliseconds(300);
+
+std::atomic<bool> leftStuck{false};
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -128,13 +131,16 @@ SdlAudio::~SdlAudio() {
   shared_->stop = true;
   shared_->changed.notify_all();
   // A worker stuck in opening or closing a device is left to the exit.
-  if (shared_->changed.wait_for(lock, kExitWait, [this] { return shared_->done; })) {
-    lock.unlock();
+  const bool done = shared_->changed.wait_for(lock, kExitWait, [this] { return shared_->done; });
+  if (!done || shared_->abandoned > 0) leftStuck = true;
+  lock.unlock();
+  if (done)
     worker_.join();
-  } else {
+  else
     worker_.detach();
-  }
 }
+
+bool SdlAudio::DeviceLeftStuck() { return leftStuck; }
 
 bool SdlAudio::Available() const {
   std::lock_guard lock(shared_->mutex);

@@ -59,6 +59,11 @@ class SdlAudio {
   std::uint64_t CloseWhenQuiet(std::uint64_t now);
   bool DeviceOpen() const;
 
+  // Whether a device of this process was left to the exit, stuck. Its
+  // driver may hold buffered writes that the C library flushes at exit, which
+  // would wait on the device for good: such a process ends without that.
+  static bool DeviceLeftStuck();
+
   // For tests and benchmarks: waits up to `ms` for the openings and closings
   // under way to end; true when none is under way any more.
   bool WaitUntilSettled(std::uint64_t ms) const;
