@@ -18,6 +18,7 @@ int main() {
   host::SetHost(desktop.get());
   int status = RunProgram();
   host::SetHost(nullptr);
+  if (desktop->Failed()) status = 1;
   desktop.reset();
   if (host::SdlAudio::DeviceLeftStuck()) {
     std::fflush(stdout);
