@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -38,6 +39,21 @@ void QuietAlsa() {
   });
 }
 
+// Runs `work` on a thread of SDL's, whose own per-thread state SDL frees when
+// it ends (not so on a thread it did not make). Null when there is none.
+SDL_Thread* StartThread(const char* name, std::function<void()> work) {
+  auto* job = new std::function<void()>(std::move(work));
+  SDL_Thread* thread = SDL_CreateThread(
+      [](void* data) {
+        std::unique_ptr<std::function<void()>> job(static_cast<std::function<void()>*>(data));
+        (*job)();
+        return 0;
+      },
+      name, job);
+  if (!thread) delete job;
+  return thread;
+}
+
 }  // namespace
 
 struct SdlAudio::Shared {
@@ -60,7 +76,12 @@ struct SdlAudio::Shared {
 
 SdlAudio::SdlAudio(std::uint64_t quietMs) : shared_(std::make_shared<Shared>()), quietMs_(quietMs) {
   shared_->openWanted = true;
-  worker_ = std::thread(&SdlAudio::Serve, shared_, quietMs);
+  worker_ = StartThread("qz-audio", [shared = shared_, quietMs] { Serve(shared, quietMs); });
+  if (!worker_) {
+    std::fprintf(stderr, "qz: no thread for the sound device (%s); playing silently\n", SDL_GetError());
+    shared_->openWanted = false;
+    shared_->started = shared_->done = true;
+  }
 }
 
 // The worker: opens a device when asked, closes what it is handed, and closes
@@ -76,6 +97,11 @@ void SdlAudio::Serve(std::shared_ptr<Shared> shared, std::uint64_t quietMs) {
     if (!s.closing.empty()) {
       std::unique_ptr<SdlAudioDevice> device = std::move(s.closing.back());
       s.closing.pop_back();
+      // One that went quiet would keep this thread from every later opening.
+      if (device->Stalled(Clock::now(), kStall)) {
+        CloseApart(shared, std::move(device));
+        continue;
+      }
       s.closingNow = true;
       lock.unlock();
       device.reset();
@@ -126,7 +152,7 @@ void SdlAudio::Serve(std::shared_ptr<Shared> shared, std::uint64_t quietMs) {
 
 SdlAudio::~SdlAudio() {
   Adopt();
-  if (device_) Release(Clock::now());
+  if (device_) Release();
   std::unique_lock lock(shared_->mutex);
   shared_->stop = true;
   shared_->changed.notify_all();
@@ -134,10 +160,11 @@ SdlAudio::~SdlAudio() {
   const bool done = shared_->changed.wait_for(lock, kExitWait, [this] { return shared_->done; });
   if (!done || shared_->abandoned > 0) leftStuck = true;
   lock.unlock();
+  if (!worker_) return;
   if (done)
-    worker_.join();
+    SDL_WaitThread(worker_, nullptr);
   else
-    worker_.detach();
+    SDL_DetachThread(worker_);
 }
 
 bool SdlAudio::DeviceLeftStuck() { return leftStuck; }
@@ -171,31 +198,34 @@ void SdlAudio::Adopt() {
   if (!device_ && shared_->opened) device_ = std::move(shared_->opened);
 }
 
-// Hands the device over to be closed: to the worker, or when it is stuck, to
-// a thread of its own, which may never come back.
-void SdlAudio::Release(Clock::time_point now) {
-  if (device_->Stalled(now, kStall)) {
-    Abandon(now);
-    return;
-  }
+// Hands the device over to the worker to be closed.
+void SdlAudio::Release() {
   std::lock_guard lock(shared_->mutex);
   shared_->closing.push_back(std::move(device_));
   shared_->changed.notify_all();
 }
 
+// Gives up a device found stuck; a fresh one is tried after a while.
 void SdlAudio::Abandon(Clock::time_point now) {
   waitable_ = false;
   retryAt_ = now + kRetry;
-  {
-    std::lock_guard lock(shared_->mutex);
-    ++shared_->abandoned;
-  }
-  std::thread([shared = shared_, device = std::move(device_)]() mutable {
-    device.reset();
+  std::lock_guard lock(shared_->mutex);
+  CloseApart(shared_, std::move(device_));
+}
+
+// Closes a stuck device on a thread of its own, which may never come back;
+// called with the shared mutex held.
+void SdlAudio::CloseApart(std::shared_ptr<Shared> shared, std::unique_ptr<SdlAudioDevice> device) {
+  ++shared->abandoned;
+  SdlAudioDevice* stuck = device.release();
+  SDL_Thread* closer = StartThread("qz-audio-close", [shared, stuck] {
+    delete stuck;
     std::lock_guard lock(shared->mutex);
     --shared->abandoned;
     shared->changed.notify_all();
-  }).detach();
+  });
+  // Without a thread the device is left as it is, never waited on.
+  if (closer) SDL_DetachThread(closer);
 }
 
 // Whether a device is there to play on, opening it again if it was closed
@@ -222,7 +252,7 @@ bool SdlAudio::Ready(Clock::time_point now) {
 std::uint64_t SdlAudio::CloseWhenQuiet(std::uint64_t now) {
   if (!device_) return 0;
   if (now < quietSince_ + quietMs_) return quietSince_ + quietMs_;
-  Release(Clock::now());
+  Release();
   return 0;
 }
 

@@ -18,11 +18,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/host/sdl/SdlAudioDevice.h"
+
+struct SDL_Thread;
 
 namespace host {
 
@@ -78,13 +79,14 @@ class SdlAudio {
   static void Serve(std::shared_ptr<Shared> shared, std::uint64_t quietMs);
   bool Ready(Clock::time_point now);
   void Adopt();
-  void Release(Clock::time_point now);
+  void Release();
   void Abandon(Clock::time_point now);
+  static void CloseApart(std::shared_ptr<Shared> shared, std::unique_ptr<SdlAudioDevice> device);
   const Clip& Converted(const std::uint8_t* wav, std::size_t size);
   std::vector<std::uint8_t> Convert(const std::uint8_t* wav, std::size_t size) const;
 
   std::shared_ptr<Shared> shared_;
-  std::thread worker_;
+  SDL_Thread* worker_ = nullptr;  // opens and closes devices
   // The rest belongs to the caller's thread.
   std::unique_ptr<SdlAudioDevice> device_;
   Format format_;  // that the clips were converted for
