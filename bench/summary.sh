@@ -57,4 +57,9 @@ row "start to first frame, Xvfb (worst of 20)" "$(csv startup_bench BM_StartToFi
 row "idle CPU of the game under Xvfb (one core)" "$(idle idle_cpu_game_pct)" % 2 budget
 row "idle CPU, game / baseline" "$(idle idle_cpu_ratio)" "" 1.2 goal
 row "peak resident memory of the game" "$(idle peak_rss_mb)" MB 40 budget
+# A waited sound holds the game for its length and at most 5 ms more.
+row "hold of a waited START (43.4 ms of sound)" "$(csv sound_hold_bench BM_SoundHold/START hold_ms)" ms 48 budget
+row "hold of a waited CLUCK (24.3 ms of sound)" "$(csv sound_hold_bench BM_SoundHold/CLUCK hold_ms)" ms 29 budget
+row "hold of a waited NEW (41.1 ms of sound)" "$(csv sound_hold_bench BM_SoundHold/NEW hold_ms)" ms 46 budget
+row "hold of a START after a quiet second" "$(csv sound_hold_bench BM_SoundHold/START_after_quiet hold_ms)" ms 48 budget
 exit $failed

@@ -32,6 +32,9 @@ function(qz_test name)
   endif()
   add_executable(${name} ${found})
   target_link_libraries(${name} PRIVATE ${T_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  # Data is found through the source tree's path, never through __FILE__, which
+  # packagers' -ffile-prefix-map rewrites.
+  target_compile_definitions(${name} PRIVATE QZ_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()

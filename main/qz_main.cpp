@@ -1,6 +1,7 @@
 // The program entry on the real desktop: the SDL host, then the program.
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,14 @@ int main() {
     return 1;
   }
   host::SetHost(desktop.get());
-  const int status = RunProgram();
+  int status = RunProgram();
   host::SetHost(nullptr);
+  if (desktop->Failed()) status = 1;
+  desktop.reset();
+  if (host::SdlAudio::DeviceLeftStuck()) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
+  }
   return status;
 }

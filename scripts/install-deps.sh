@@ -1,15 +1,44 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the game need,
-# and only those that are missing; when all are there it costs one dpkg query.
+# Installs the Debian packages a task needs, and only those that are missing;
+# when all are there it costs one dpkg query.
+#   install-deps.sh run    building and running the game
+#   install-deps.sh test   that, and running every test and benchmark
+#   install-deps.sh ci     that, and the other compilers' builds of .ci/run
 set -euo pipefail
 
-packages=(
+# Building, and through the -dev packages the libraries the game runs on.
+build_packages=(
   g++ cmake make pkg-config
   libsdl2-dev libsdl2-ttf-dev libx11-dev fonts-dejavu-core
+)
+
+# Running needs nothing the build did not bring.
+run_packages=(
+)
+
+# The tests and benchmarks: their libraries, the display server and tools
+# the end-to-end tests drive the game with, and the checkers of the packaging tests.
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick desktop-file-utils
+  xvfb xauth xdotool x11-utils imagemagick
+  desktop-file-utils appstream man-db
   openbox wmctrl weston
 )
+
+# CI's further builds: clang, and dpkg-buildflags for a distribution's flags.
+ci_packages=(
+  clang dpkg-dev
+)
+
+case "${1:-}" in
+  run) packages=("${build_packages[@]}" "${run_packages[@]}") ;;
+  test) packages=("${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}") ;;
+  ci) packages=("${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}" "${ci_packages[@]}") ;;
+  *)
+    echo "usage: install-deps.sh run|test|ci" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

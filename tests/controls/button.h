@@ -26,6 +26,17 @@ inline std::unique_ptr<TBitmap> MakeGlyph(int width, int height) {
 
 enum FrameKind { kNoFrame, kRaised, kSunken };
 
+// A style's name as a test case's name carries it.
+inline std::string StyleName(BStyle style) {
+  switch (style) {
+    case bsNone: return "none";
+    case bsNormal: return "normal";
+    case bsMSOffice: return "msOffice";
+    case bsOutlook: return "outlook";
+  }
+  return "style" + std::to_string(static_cast<int>(style));
+}
+
 struct Look {
   TColor ground = kGround;  // what lies beneath, or the hover fill
   const TBitmap* glyph = nullptr;

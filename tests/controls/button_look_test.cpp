@@ -112,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameCase{bsOutlook, false, false, kNoFrame, false},
                       FrameCase{bsOutlook, true, false, kRaised, true},
                       FrameCase{bsOutlook, false, true, kSunken, false},
-                      FrameCase{bsOutlook, true, true, kSunken, true}));
+                      FrameCase{bsOutlook, true, true, kSunken, true}),
+    [](const auto& info) {
+      return StyleName(info.param.style) + (info.param.hovered ? "Hovered" : "") +
+             (info.param.pressed ? "Pressed" : "");
+    });
 
 TEST_F(ButtonTest, OutlookHoverFillsTheFaceAndDrawsTheCaptionInButtonText) {
   auto glyph = MakeGlyph(16, 16);

@@ -131,7 +131,8 @@ TEST_P(ButtonOtherButtons, RaiseOnlyTheirDownAndUpEvents) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ButtonOtherButtons,
     ::testing::Values(OtherButtonCase{host::MouseButton::Right, "down right", "up right"},
-                      OtherButtonCase{host::MouseButton::Middle, "down middle", "up middle"}));
+                      OtherButtonCase{host::MouseButton::Middle, "down middle", "up middle"}),
+    [](const auto& info) { return std::string(info.param.down + 5); });  // after "down "
 
 TEST_F(ButtonMouseTest, ALinkAreaDrawsNothingAndTakesClicksOverItsWholeRectangle) {
   auto* beneath = new TImage(form);
@@ -167,7 +168,8 @@ TEST_P(ButtonHover, EnterAndLeaveRepaintOnlyStylesThatShowIt) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ButtonHover,
                          ::testing::Values(HoverCase{bsNone, 0}, HoverCase{bsNormal, 0},
-                                           HoverCase{bsMSOffice, 1}, HoverCase{bsOutlook, 1}));
+                                           HoverCase{bsMSOffice, 1}, HoverCase{bsOutlook, 1}),
+                         [](const auto& info) { return StyleName(info.param.style); });
 
 struct GlyphHitCase {
   int x, y;  // in the button
@@ -195,7 +197,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ButtonGlyphHit,
                                            GlyphHitCase{11, 7, true}, GlyphHitCase{19, 6, true},
                                            GlyphHitCase{20, 6, false}, GlyphHitCase{9, 6, false},
                                            GlyphHitCase{10, 13, false}, GlyphHitCase{11, 13, true},
-                                           GlyphHitCase{13, 14, false}));
+                                           GlyphHitCase{13, 14, false}),
+                         [](const auto& info) {
+                           return "at" + std::to_string(info.param.x) + "_" + std::to_string(info.param.y);
+                         });
 
 struct WriteCase {
   const char* name;

@@ -54,6 +54,8 @@ if [ "$case" = no-display ]; then
   exit 0
 fi
 
+. "$(dirname "$0")/../needs.sh" Xvfb xdotool xwininfo import convert compare
+
 # A free display number chosen by the server itself.
 # -noreset: a server that resets when its last client leaves drops a client
 # connecting meanwhile, and the program would find no display.

@@ -11,19 +11,16 @@
 #   e2e_desktop.sh QZ_EXECUTABLE SOURCE_DIR DESKTOP [SCREENSHOT_FOLDER]
 #
 # Every wait is bounded. Exits 0 when all checks pass, 1 when one fails, and
-# with ctest's skip code when a program the desktop needs is not installed.
+# with ctest's skip code (77) when a program the desktop needs is missing.
 set -u
 qz=$1
 src=$2
 desktop=$3
-here=$(cd "$(dirname "$0")" && pwd)
-. "$here/skip.sh"
-
-e2e_require Xvfb xdotool xwininfo xprop import convert compare od
+needs="$(dirname "$0")/../needs.sh"
 case $desktop in
-  bare) ;;
-  openbox) e2e_require openbox wmctrl ;;
-  wayland) e2e_require weston ;;
+  bare) . "$needs" Xvfb xdotool xwininfo xprop xdpyinfo import convert compare od ;;
+  openbox) . "$needs" Xvfb xdotool xwininfo xprop xdpyinfo import convert compare od openbox wmctrl ;;
+  wayland) . "$needs" Xvfb xdotool xwininfo xprop xdpyinfo import convert compare od weston ;;
   *) echo "unknown desktop: $desktop"; exit 2 ;;
 esac
 
@@ -99,8 +96,10 @@ case $desktop in
     XDG_RUNTIME_DIR="$work/runtime" weston --backend=x11-backend.so --use-pixman --socket=qz-e2e \
       --width=1280 --height=1000 --idle-time=0 >"$work/weston.log" 2>&1 &
     pids+=($!)
-    wait_for 100 test -S "$work/runtime/qz-e2e" ||
-      e2e_skip "weston did not start here: $(tail -n 3 "$work/weston.log" | tr '\n' ' ')"
+    if ! wait_for 100 test -S "$work/runtime/qz-e2e"; then
+      echo "skipped: weston did not start here: $(tail -n 3 "$work/weston.log" | tr '\n' ' ')"
+      exit 77
+    fi
     qz_env=(-u DISPLAY XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=qz-e2e)
     ;;
 esac

@@ -40,6 +40,8 @@ STUB
 chmod +x "$WORK/bin/xdg-open"
 : >"$WORK/links.log"
 
+. "$(dirname "$0")/../needs.sh" Xvfb xdotool import convert compare identify
+
 # Xvfb picks a free display and tells it on fd 3.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
 xvfb_pid=$!

@@ -237,6 +237,7 @@ TEST(SdlHostEvents, EventsArriveInScreenCoordinatesWithRunsOfMotionsMerged) {
 TEST(SdlHostSound, WithoutAnAudioDeviceSoundCallsReturnAtOnce) {
   auto h = OpenHost("no-such-driver");
   ASSERT_TRUE(h);
+  ASSERT_TRUE(h->Audio().WaitUntilSettled(5000));
   EXPECT_FALSE(h->Audio().Available());
   auto wav = hosttest::Wav({8000, 1, 8}, hosttest::Saw(8000 * 30));  // 30 s
   h->PlaySound(wav.data(), wav.size());
@@ -274,6 +275,7 @@ TEST(SdlHostSound, AWaitedSoundReachesTheDeviceWholeInItsFormat) {
   {
     auto h = OpenHost("disk");
     ASSERT_TRUE(h);
+    ASSERT_TRUE(h->Audio().WaitUntilSettled(5000));
     ASSERT_TRUE(h->Audio().Available());
     expected = ConvertedLikeTheDevice(wav, h->Audio().DeviceFormat());
     ASSERT_GT(expected.size(), wav.size());

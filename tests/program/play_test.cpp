@@ -103,6 +103,29 @@ TEST(Play, AClickOnTheSampleDoesNothing) {
   });
 }
 
+// A launch as the player hears it: the waited START holds the game for its
+// length, FLY plays on until the waited CLUCK replaces it, and the cube lands.
+TEST(Play, ALaunchHoldsForItsWaitedSoundsAndTheStopCutsTheFlightSound) {
+  InOwnProcess([] {
+    program::Run run;
+    run.At(200, [&] { run.fake.Click(FieldCell(1, 5)); });
+    run.At(900, [&] {
+      ASSERT_EQ(harness::SoundNames(run.fake), (Names{"START", "FLY", "CLUCK"}));
+      const auto& s = run.fake.Sounds();
+      EXPECT_GT(s[0].length, 0u);
+      EXPECT_EQ(s[0].end, s[0].start + s[0].length) << "START heard to its end";
+      EXPECT_EQ(s[1].start, s[0].end) << "nothing went on while START played";
+      EXPECT_EQ(s[1].end, s[2].start) << "CLUCK replaced FLY";
+      EXPECT_LT(s[1].end, s[1].start + s[1].length);
+      EXPECT_EQ(s[2].end, s[2].start + s[2].length);
+      EXPECT_EQ(Inner(WorkGrid), kAcrossRow5);
+      EXPECT_EQ(FlyingCube, nullptr);
+    });
+    run.Close(1000);
+    run.Program();
+  });
+}
+
 // Clear during a move, first with sound on, then switched off in Options.
 TEST(Play, ClearDuringAMoveWithAndWithoutSound) {
   InOwnProcess([] {

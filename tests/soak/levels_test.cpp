@@ -123,11 +123,8 @@ class Replay {
 TEST(Levels, EveryLevelThreeTimesByItsStoredSolution) {
   // QZ_SOLUTIONS may name another file, such as the solver's fresh report.
   const char* other = std::getenv("QZ_SOLUTIONS");
-  const std::string path =
-      other && *other ? other
-                      : (std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "solutions.txt").string();
-  if (!std::filesystem::exists(path))
-    GTEST_SKIP() << path << " is not there yet; it comes with the level solver's stored solutions";
+  const std::string path = other && *other ? other : QZ_TEST_DATA_DIR "/solutions.txt";
+  ASSERT_TRUE(std::filesystem::exists(path)) << path << " is missing";
   soak::Solutions solutions;
   std::string error;
   ASSERT_TRUE(soak::ReadSolutions(path, solutions, error)) << error;

@@ -3,15 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/host/sdl/SdlAudio.h"
@@ -56,6 +62,7 @@ class SoundDevice : public ::testing::Test {
     std::string error;
     host_ = host::SdlHost::Open(error);
     ASSERT_TRUE(host_) << error;
+    ASSERT_TRUE(host_->Audio().WaitUntilSettled(5000));
     ASSERT_TRUE(host_->Audio().Available());
     const auto& f = host_->Audio().DeviceFormat();
     ASSERT_EQ(f.rate, 44100);
@@ -124,6 +131,7 @@ TEST(SoundWithoutDevice, RequestsPlayNothingAndTheGameGoesOn) {
   std::string error;
   auto h = host::SdlHost::Open(error);
   ASSERT_TRUE(h) << error;
+  ASSERT_TRUE(h->Audio().WaitUntilSettled(5000));
   EXPECT_FALSE(h->Audio().Available());
   host::SetHost(h.get());
   PlayResourceSound("START", true);
@@ -146,10 +154,15 @@ TEST(SoundDeviceQuiet, ClosedWhenQuietAndOpenedAgainForTheNextSound) {
   ASSERT_TRUE(start && cluck);
   {
     host::SdlAudio audio(0);
+    ASSERT_TRUE(audio.WaitUntilSettled(5000));
     ASSERT_TRUE(audio.DeviceOpen());
     audio.Play(start->begin, start->size());
     audio.Wait();
-    EXPECT_EQ(audio.CloseWhenQuiet(SDL_GetTicks64()), 0u);
+    // Quiet from the moment the sound is over.
+    const std::uint64_t due = audio.CloseWhenQuiet(SDL_GetTicks64());
+    if (due) {
+      EXPECT_EQ(audio.CloseWhenQuiet(due), 0u);
+    }
     EXPECT_FALSE(audio.DeviceOpen());
     audio.Play(cluck->begin, cluck->size());
     EXPECT_TRUE(audio.DeviceOpen());
@@ -159,6 +172,127 @@ TEST(SoundDeviceQuiet, ClosedWhenQuietAndOpenedAgainForTheNextSound) {
   Bytes out = ReadFile(file);
   std::filesystem::remove(file);
   EXPECT_NE(Find(out, Bytes(cluck->begin + 44, cluck->end)), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A FIFO as the disk driver's file. Held open here for reading and writing,
+// so that the driver can open it, and filled: the driver's next write blocks,
+// as the write to a sound server that hangs does. Drain() reads it from then
+// on, which lets a stuck device go on; everything read is kept.
+class StuckSink {
+ public:
+  explicit StuckSink(bool opened = true)
+      : path_(std::filesystem::temp_directory_path() / ("qz-stuck-audio-" + std::to_string(getpid()))) {
+    std::filesystem::remove(path_);
+    EXPECT_EQ(mkfifo(path_.c_str(), 0600), 0);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
+    if (opened) Open(O_RDWR);
+  }
+  ~StuckSink() {
+    if (drain_.joinable()) {
+      stop_ = true;
+      drain_.join();
+    }
+    if (fd_ >= 0) close(fd_);
+    std::filesystem::remove(path_);
+  }
+  // Opens the FIFO, which a driver waiting in its own opening needs.
+  void Open(int mode) {
+    fd_ = open(path_.c_str(), mode | O_NONBLOCK);
+    ASSERT_GE(fd_, 0);
+    if (mode != O_RDWR) return;
+    const std::vector<std::uint8_t> silence(4096, 0);
+    while (write(fd_, silence.data(), silence.size()) > 0) {
+    }
+  }
+  void Drain() {
+    drain_ = std::thread([this] {
+      while (!stop_)
+        if (!ReadSome()) usleep(1000);
+    });
+  }
+  // What Drain read; call once the device is closed.
+  const Bytes& Read() {
+    stop_ = true;
+    if (drain_.joinable()) drain_.join();
+    while (ReadSome()) {
+    }
+    return read_;
+  }
+
+ private:
+  bool ReadSome() {
+    std::uint8_t buffer[4096];
+    const ssize_t n = read(fd_, buffer, sizeof buffer);
+    if (n > 0) read_.insert(read_.end(), buffer, buffer + n);
+    return n > 0;
+  }
+
+  std::filesystem::path path_;
+  int fd_ = -1;
+  std::thread drain_;
+  std::atomic<bool> stop_{false};
+  Bytes read_;
+};
+
+TEST(SoundDeviceStuck, AWaitedSoundEndsAndTheDeviceIsGivenUpAndLaterClosed) {
+  StuckSink sink;
+  const resources::EmbeddedResource* start = resources::Find("START");
+  const resources::EmbeddedResource* cluck = resources::Find("CLUCK");
+  ASSERT_TRUE(start && cluck);
+  host::SdlAudio audio;
+  ASSERT_TRUE(audio.WaitUntilSettled(5000));
+  ASSERT_TRUE(audio.Available());
+  // The driver writes through a buffer of its own, so the device may take a
+  // few more samples before it blocks: the first sound may still begin, and
+  // the device is found stuck by a later one.
+  for (int sound = 0; sound < 3 && audio.DeviceOpen(); ++sound) {
+    const auto begin = std::chrono::steady_clock::now();
+    audio.Play(start->begin, start->size());
+    audio.Wait();
+    // Bounded by the sound's length and the margin; this only makes sure of a bound.
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(1));
+  }
+  EXPECT_FALSE(audio.DeviceOpen()) << "a device that takes nothing is given up";
+  // Within a second of that no fresh device is tried: silent, and nothing to wait for.
+  audio.Play(cluck->begin, cluck->size());
+  EXPECT_FALSE(audio.DeviceOpen());
+  audio.Wait();
+  // Its close, left to a thread of its own, ends once the device can write again.
+  EXPECT_FALSE(audio.WaitUntilSettled(0));
+  sink.Drain();
+  EXPECT_TRUE(audio.WaitUntilSettled(5000));
+}
+
+TEST(SoundDeviceStuck, AStartWithADeviceStillOpeningSkipsItsSoundsAndNeverWaits) {
+  StuckSink sink(false);  // nobody opens it: the driver's opening blocks
+  const resources::EmbeddedResource* start = resources::Find("START");
+  const resources::EmbeddedResource* cluck = resources::Find("CLUCK");
+  ASSERT_TRUE(start && cluck);
+  auto audio = std::make_unique<host::SdlAudio>();
+  EXPECT_FALSE(audio->WaitUntilSettled(50)) << "the opening is under way";
+  EXPECT_FALSE(audio->Available());
+  audio->Play(start->begin, start->size());
+  audio->Wait();
+  EXPECT_FALSE(audio->DeviceOpen());
+  // Once the FIFO is opened the device opens too and plays the sounds asked
+  // for from then on, but nothing of the one asked for before: that was
+  // skipped, not kept for later.
+  sink.Open(O_RDONLY);
+  sink.Drain();
+  ASSERT_TRUE(audio->WaitUntilSettled(5000));
+  EXPECT_TRUE(audio->Available());
+  audio->Play(cluck->begin, cluck->size());
+  audio->Wait();
+  audio.reset();
+  const Bytes& out = sink.Read();
+  const std::size_t c = Find(out, Samples("CLUCK"));
+  ASSERT_NE(c, std::string::npos);
+  EXPECT_TRUE(Silent(out.begin(), out.begin() + static_cast<long>(c)));
 }
 
 }  // namespace

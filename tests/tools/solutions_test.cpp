@@ -14,7 +14,7 @@
 
 namespace {
 
-const std::filesystem::path kSolutions = std::filesystem::path(__FILE__).parent_path() / "../data/solutions.txt";
+const std::filesystem::path kSolutions = QZ_TEST_DATA_DIR "/solutions.txt";
 
 struct Stored {
   int Level = 0;

@@ -58,7 +58,14 @@ class Box : public TGraphicControl {
     OnClick = [this](TObject*) { log->push_back(Name() + ":click"); };
   }
 
-  static std::string At(int x, int y) { return "@" + std::to_string(x) + "," + std::to_string(y); }
+  // Appended piece by piece: GCC 12 at -O2 warns falsely on a chain of + that starts with a literal.
+  static std::string At(int x, int y) {
+    std::string out = "@";
+    out += std::to_string(x);
+    out += ',';
+    out += std::to_string(y);
+    return out;
+  }
   static std::string Suffix(TMouseButton b, TShiftState s) {
     std::string out = b == mbRight ? "R" : b == mbMiddle ? "M" : "";
     if (s.Contains(ssDouble)) out += "2";

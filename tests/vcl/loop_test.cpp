@@ -170,24 +170,24 @@ TEST_F(VclTest, AFormCentredOnTheMainFormKeepsItsFirstPlace) {
   TForm* first = MakeForm(nullptr, "first", 7, 7, 200, 100);
   first->SetPosition(poMainFormCenter);
   first->Show();
-  EXPECT_EQ(TPoint(first->Left(), first->Top()), TPoint(200, 150));
+  EXPECT_EQ((TPoint{first->Left(), first->Top()}), (TPoint{200, 150}));
   EXPECT_EQ(Window(first).position, (host::Point{200, 150}));
   EXPECT_EQ(Window(first).owner, form->Handle());
   first->Hide();
 
   form->SetBounds(500, 400, 400, 300);
   first->Show();
-  EXPECT_EQ(TPoint(first->Left(), first->Top()), TPoint(200, 150));
+  EXPECT_EQ((TPoint{first->Left(), first->Top()}), (TPoint{200, 150}));
   TForm* later = MakeForm(nullptr, "later", 7, 7, 100, 50);
   later->SetPosition(poMainFormCenter);
   later->Show();
-  EXPECT_EQ(TPoint(later->Left(), later->Top()), TPoint(650, 525));
+  EXPECT_EQ((TPoint{later->Left(), later->Top()}), (TPoint{650, 525}));
 
   form->SetBounds(0, 0, 100, 100);
   TForm* large = MakeForm(nullptr, "large", 7, 7, 300, 300);
   large->SetPosition(poMainFormCenter);
   large->Show();
-  EXPECT_EQ(TPoint(large->Left(), large->Top()), TPoint(0, 0));
+  EXPECT_EQ((TPoint{large->Left(), large->Top()}), (TPoint{0, 0}));
 }
 
 TEST(VclDesktop, ADesktopCentredFormIsPlacedAtItsFirstShowingNeverAtANegativePlace) {
@@ -207,13 +207,13 @@ TEST(VclDesktop, ADesktopCentredFormIsPlacedAtItsFirstShowingNeverAtANegativePla
       form->SetPosition(poDesktopCenter);
       form->SetBounds(20, 9, c.w, c.h);
       form->Show();
-      EXPECT_EQ(TPoint(form->Left(), form->Top()), c.expected) << c.desktopW;
+      EXPECT_EQ((TPoint{form->Left(), form->Top()}), c.expected) << c.desktopW;
       const host::Point p = fake.FindWindow(form->Handle())->position;
-      EXPECT_EQ(TPoint(p.x, p.y), c.expected);
+      EXPECT_EQ((TPoint{p.x, p.y}), c.expected);
       form->SetBounds(5, 5, c.w, c.h);  // later it stays where it is put
       form->Hide();
       form->Show();
-      EXPECT_EQ(TPoint(form->Left(), form->Top()), TPoint(5, 5));
+      EXPECT_EQ((TPoint{form->Left(), form->Top()}), (TPoint{5, 5}));
     }
     host::SetHost(nullptr);
   }

@@ -2,6 +2,7 @@
 # Runs a test program on a private Xvfb display with the real X driver.
 #   on_xvfb.sh PROGRAM [ARGS...]
 set -euo pipefail
+. "$(dirname "$0")/../needs.sh" Xvfb
 work=$(mktemp -d)
 # -noreset: a server that resets when its last client leaves drops a client
 # connecting meanwhile, as the next test does.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tools/artwork/Ground.h"
 #include "tools/artwork/Shapes.h"
@@ -99,6 +100,32 @@ void Caption(Image& image, const char* text, int left, int top, int right, int b
   DrawEngraved(image, mask, x, y, Rgb{64, 64, 64}, Rgb{255, 248, 222});
 }
 
+// The raised bevel and the arrow of a cube tile, scaled to the image's size
+// (32 pixels for the tile itself).
+void DrawCube(Image& image, Arrow arrow) {
+  const int size = image.Width();
+  const double scale = size / 32.0;
+  const int ring = static_cast<int>(std::lround(scale));
+  std::vector<Rgb> light, dark;
+  for (Rgb c : {Rgb{255, 254, 242}, Rgb{255, 246, 208}, Rgb{255, 236, 172}}) light.insert(light.end(), ring, c);
+  for (Rgb c : {Rgb{142, 98, 18}, Rgb{182, 134, 38}, Rgb{218, 172, 70}}) dark.insert(dark.end(), ring, c);
+  Bevel(image, 0, 0, size, size, light, dark);
+  if (arrow == Arrow::None) return;
+  // The arrow pointing right, in tile pixels; the others are turned from it.
+  Shape tile = Polygon({{5.5, 12.5}, {16.5, 12.5}, {16.5, 7.0}, {26.5, 16.0}, {16.5, 25.0}, {16.5, 19.5}, {5.5, 19.5}});
+  Shape right = [tile, scale](double x, double y) { return tile(x / scale, y / scale) * scale; };
+  Shape turned = [right, arrow, size](double x, double y) {
+    switch (arrow) {
+      case Arrow::Up: return right(size - y, x);
+      case Arrow::Down: return right(y, size - x);
+      case Arrow::Left: return right(size - x, y);
+      default: return right(x, y);
+    }
+  };
+  Fill(image, Grow(turned, 1.5 * scale), Rgb{96, 88, 8});
+  Fill(image, turned, Rgb{249, 225, 8});
+}
+
 }  // namespace
 
 Image Background() {
@@ -116,21 +143,27 @@ Image Background() {
 
 Image Cube(Arrow arrow) {
   Image image = Ground(32, 32, MainGround);
-  Bevel(image, 0, 0, 32, 32, {{255, 254, 242}, {255, 246, 208}, {255, 236, 172}},
-        {{142, 98, 18}, {182, 134, 38}, {218, 172, 70}});
-  if (arrow == Arrow::None) return image;
-  // The arrow pointing right, in pixel coordinates; the others are turned from it.
-  Shape right = Polygon({{5.5, 12.5}, {16.5, 12.5}, {16.5, 7.0}, {26.5, 16.0}, {16.5, 25.0}, {16.5, 19.5}, {5.5, 19.5}});
-  Shape turned = [right, arrow](double x, double y) {
-    switch (arrow) {
-      case Arrow::Up: return right(32 - y, x);
-      case Arrow::Down: return right(y, 32 - x);
-      case Arrow::Left: return right(32 - x, y);
-      default: return right(x, y);
+  DrawCube(image, arrow);
+  return image;
+}
+
+Image IconCube(int size) {
+  // The ground's hatch as smooth diagonal bands four tile pixels apart, with
+  // the tile's weights across each band, 4 x 4 samples per pixel.
+  static constexpr double kWeight[4] = {1.0, 0.25, 0.0, 0.25};
+  const double scale = size / 32.0;
+  Image image(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      double weight = 0;
+      for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+          const double band = (x + (i + 0.5) / 4 + y + (j + 0.5) / 4) / scale;
+          weight += kWeight[static_cast<int>(band) % 4] / 16;
+        }
+      image.At(x, y) = Mix(Rgb{253, 206, 86}, Rgb{255, 246, 200}, weight);
     }
-  };
-  Fill(image, Grow(turned, 1.5), Rgb{96, 88, 8});
-  Fill(image, turned, Rgb{249, 225, 8});
+  DrawCube(image, Arrow::Right);
   return image;
 }
 

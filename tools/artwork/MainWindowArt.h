@@ -13,6 +13,8 @@ Image Background();
 
 enum class Arrow { None, Up, Down, Left, Right };
 Image Cube(Arrow arrow);
+// The cube with the right arrow at `size` pixels, for the desktop's larger icons.
+Image IconCube(int size);
 
 Image LevelLabel();   // "Level:" on the key colour
 Image LevelDigits();  // 0 to 9, one per 20-pixel frame

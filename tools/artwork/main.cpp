@@ -66,8 +66,10 @@ void WriteAll(const std::filesystem::path& out) {
     Image image = p.paint();
     WriteFile(out / p.file, p.bits == 24 ? Bmp24(image) : Bmp8(Quantize(image, p.colours, p.key)));
   }
-  // The desktop entry wants the icon as a PNG.
+  // The desktop wants its icons as PNGs: the tile itself at 32 pixels, larger ones drawn at their size.
   WriteFile(out / "icon/qz.png", Png(Cube(Arrow::Right)));
+  for (int size : {48, 64, 128, 256})
+    WriteFile(out / ("icon/qz-" + std::to_string(size) + ".png"), Png(IconCube(size)));
 }
 
 }  // namespace

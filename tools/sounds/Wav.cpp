@@ -56,8 +56,9 @@ Bytes Wav(const Pcm& pcm, const Bytes& trailing) {
 
 Bytes InfoChunks(const std::vector<std::pair<std::string, std::string>>& fields, const std::string& title,
                  std::size_t size) {
-  Bytes display;
-  Put(display, 1, 4);  // the clipboard's plain-text format
+  // The clipboard's plain-text format, little-endian; written as a list, since
+  // GCC 12 at -O2 warns falsely on the insert below after four push_backs.
+  Bytes display = {1, 0, 0, 0};
   Bytes titleText = Text(title, EvenTextLength(title));
   display.insert(display.end(), titleText.begin(), titleText.end());
 

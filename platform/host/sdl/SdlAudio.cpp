@@ -1,52 +1,258 @@
 #include "platform/host/sdl/SdlAudio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
+#include <algorithm>
+#include <atomic>
 #include <climits>
+#include <condition_variable>
+#include <cstdio>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <string>
 
 namespace host {
 
-SdlAudio::SdlAudio(std::uint64_t quietMs) : quietMs_(quietMs) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  subsystem_ = true;
-  available_ = OpenDevice();
-  quietSince_ = SDL_GetTicks64();
+namespace {
+
+constexpr auto kOpenWait = std::chrono::milliseconds(50);  // for a device opened again after quiet
+constexpr auto kExitWait = std::chrono::milliseconds(300);
+
+std::atomic<bool> leftStuck{false};
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// alsa-lib reports on stderr whatever it cannot find (eight lines on every
+// start of a machine without a sound card), which the player can do nothing
+// about. SDL loads the library when it needs it; setting the library's error
+// handler first, in the copy that SDL will share, keeps it quiet.
+void QuietAlsa() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    // Left loaded for the program's life, as SDL leaves it.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaError);
+  });
 }
 
-bool SdlAudio::OpenDevice() {
-  SDL_AudioSpec want{}, have{};
-  want.freq = 44100;
-  want.format = AUDIO_S16SYS;
-  want.channels = 2;
-  want.samples = 512;
-  // No callback: sounds are queued whole, which suits short effects from memory.
-  SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
-  if (device == 0) return false;
-  device_ = device;
-  Format format{have.freq, have.format, have.channels, have.samples};
-  if (format.rate != format_.rate || format.format != format_.format || format.channels != format_.channels)
-    clips_.clear();  // converted for another format
-  format_ = format;
-  return true;
+// Runs `work` on a thread of SDL's, whose own per-thread state SDL frees when
+// it ends (not so on a thread it did not make). Null when there is none.
+SDL_Thread* StartThread(const char* name, std::function<void()> work) {
+  auto* job = new std::function<void()>(std::move(work));
+  SDL_Thread* thread = SDL_CreateThread(
+      [](void* data) {
+        std::unique_ptr<std::function<void()>> job(static_cast<std::function<void()>*>(data));
+        (*job)();
+        return 0;
+      },
+      name, job);
+  if (!thread) delete job;
+  return thread;
 }
 
-void SdlAudio::CloseDevice() {
-  SDL_CloseAudioDevice(device_);
-  device_ = 0;
-  queued_ = false;
+}  // namespace
+
+struct SdlAudio::Shared {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool openWanted = false;
+  bool opening = false;
+  bool stop = false;
+  bool done = false;        // the worker has ended
+  bool subsystem = false;   // SDL's audio is up
+  bool started = false;     // the first opening has ended
+  bool available = false;   // and found a device
+  Format format;            // of the device opened last
+  std::unique_ptr<SdlAudioDevice> opened;  // not yet taken by the caller
+  Clock::time_point openedAt;
+  std::vector<std::unique_ptr<SdlAudioDevice>> closing;
+  bool closingNow = false;  // the worker is closing one
+  int abandoned = 0;  // stuck devices being closed on threads of their own
+};
+
+SdlAudio::SdlAudio(std::uint64_t quietMs) : shared_(std::make_shared<Shared>()), quietMs_(quietMs) {
+  shared_->openWanted = true;
+  worker_ = StartThread("qz-audio", [shared = shared_, quietMs] { Serve(shared, quietMs); });
+  if (!worker_) {
+    std::fprintf(stderr, "qz: no thread for the sound device (%s); playing silently\n", SDL_GetError());
+    shared_->openWanted = false;
+    shared_->started = shared_->done = true;
+  }
+}
+
+// The worker: opens a device when asked, closes what it is handed, and closes
+// a device opened at the start that no sound has taken when it has been quiet.
+void SdlAudio::Serve(std::shared_ptr<Shared> shared, std::uint64_t quietMs) {
+  Shared& s = *shared;
+  // No sooner than a caller waiting for the device can take it.
+  const auto untaken = std::max<Clock::duration>(std::chrono::milliseconds(quietMs), 2 * kOpenWait);
+  std::unique_lock lock(s.mutex);
+  for (;;) {
+    if (s.opened && (s.stop || Clock::now() >= s.openedAt + untaken))
+      s.closing.push_back(std::move(s.opened));
+    if (!s.closing.empty()) {
+      std::unique_ptr<SdlAudioDevice> device = std::move(s.closing.back());
+      s.closing.pop_back();
+      // One that went quiet would keep this thread from every later opening.
+      if (device->Stalled(Clock::now(), kStall)) {
+        CloseApart(shared, std::move(device));
+        continue;
+      }
+      s.closingNow = true;
+      lock.unlock();
+      device.reset();
+      lock.lock();
+      s.closingNow = false;
+      s.changed.notify_all();
+      continue;
+    }
+    if (s.stop) break;
+    if (s.openWanted) {
+      s.openWanted = false;
+      s.opening = true;
+      const bool init = !s.subsystem;
+      lock.unlock();
+      std::string error;
+      if (init) QuietAlsa();
+      const bool up = !init || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+      if (!up) error = SDL_GetError();
+      std::unique_ptr<SdlAudioDevice> device = up ? SdlAudioDevice::Open(SdlAudio::kBufferFrames, error) : nullptr;
+      lock.lock();
+      s.subsystem = up;
+      s.opening = false;
+      if (device) s.format = device->DeviceFormat();
+      if (!s.started) {
+        s.started = true;
+        s.available = device != nullptr;
+        if (!device) std::fprintf(stderr, "qz: no sound device (%s); playing silently\n", error.c_str());
+      }
+      s.opened = std::move(device);
+      s.openedAt = Clock::now();
+      s.changed.notify_all();
+      continue;
+    }
+    if (s.opened)
+      s.changed.wait_until(lock, s.openedAt + untaken);
+    else
+      s.changed.wait(lock);
+  }
+  // SDL's audio ends by closing every device, which a stuck one would not let it do.
+  if (s.subsystem && s.abandoned == 0) {
+    lock.unlock();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    lock.lock();
+  }
+  s.done = true;
+  s.changed.notify_all();
 }
 
 SdlAudio::~SdlAudio() {
-  if (device_) CloseDevice();
-  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Adopt();
+  if (device_) Release();
+  std::unique_lock lock(shared_->mutex);
+  shared_->stop = true;
+  shared_->changed.notify_all();
+  // A worker stuck in opening or closing a device is left to the exit.
+  const bool done = shared_->changed.wait_for(lock, kExitWait, [this] { return shared_->done; });
+  if (!done || shared_->abandoned > 0) leftStuck = true;
+  lock.unlock();
+  if (!worker_) return;
+  if (done)
+    SDL_WaitThread(worker_, nullptr);
+  else
+    SDL_DetachThread(worker_);
+}
+
+bool SdlAudio::DeviceLeftStuck() { return leftStuck; }
+
+bool SdlAudio::Available() const {
+  std::lock_guard lock(shared_->mutex);
+  return shared_->available;
+}
+
+SdlAudio::Format SdlAudio::DeviceFormat() const {
+  std::lock_guard lock(shared_->mutex);
+  return shared_->format;
+}
+
+bool SdlAudio::DeviceOpen() const {
+  std::lock_guard lock(shared_->mutex);
+  return device_ || shared_->opened;
+}
+
+bool SdlAudio::WaitUntilSettled(std::uint64_t ms) const {
+  std::unique_lock lock(shared_->mutex);
+  return shared_->changed.wait_for(lock, std::chrono::milliseconds(ms), [this] {
+    const Shared& s = *shared_;
+    return !s.openWanted && !s.opening && s.closing.empty() && !s.closingNow && s.abandoned == 0;
+  });
+}
+
+// Takes a device that the worker has opened.
+void SdlAudio::Adopt() {
+  std::lock_guard lock(shared_->mutex);
+  if (!device_ && shared_->opened) device_ = std::move(shared_->opened);
+}
+
+// Hands the device over to the worker to be closed.
+void SdlAudio::Release() {
+  std::lock_guard lock(shared_->mutex);
+  shared_->closing.push_back(std::move(device_));
+  shared_->changed.notify_all();
+}
+
+// Gives up a device found stuck; a fresh one is tried after a while.
+void SdlAudio::Abandon(Clock::time_point now) {
+  waitable_ = false;
+  retryAt_ = now + kRetry;
+  std::lock_guard lock(shared_->mutex);
+  CloseApart(shared_, std::move(device_));
+}
+
+// Closes a stuck device on a thread of its own, which may never come back;
+// called with the shared mutex held.
+void SdlAudio::CloseApart(std::shared_ptr<Shared> shared, std::unique_ptr<SdlAudioDevice> device) {
+  ++shared->abandoned;
+  SdlAudioDevice* stuck = device.release();
+  SDL_Thread* closer = StartThread("qz-audio-close", [shared, stuck] {
+    delete stuck;
+    std::lock_guard lock(shared->mutex);
+    --shared->abandoned;
+    shared->changed.notify_all();
+  });
+  // Without a thread the device is left as it is, never waited on.
+  if (closer) SDL_DetachThread(closer);
+}
+
+// Whether a device is there to play on, opening it again if it was closed
+// when quiet (waiting for that a little) or given up a while ago.
+bool SdlAudio::Ready(Clock::time_point now) {
+  Adopt();
+  if (device_ && device_->Stalled(now, kStall)) Abandon(now);
+  if (device_) return true;
+  std::unique_lock lock(shared_->mutex);
+  if (!shared_->available || shared_->opening || now < retryAt_) return false;
+  shared_->openWanted = true;
+  shared_->changed.notify_all();
+  const bool opened = shared_->changed.wait_until(lock, now + kOpenWait, [this] {
+    return !shared_->openWanted && !shared_->opening;
+  }) && shared_->opened;
+  if (!opened) {
+    retryAt_ = now + kRetry;
+    return false;
+  }
+  device_ = std::move(shared_->opened);
+  return true;
 }
 
 std::uint64_t SdlAudio::CloseWhenQuiet(std::uint64_t now) {
   if (!device_) return 0;
-  if (SDL_GetQueuedAudioSize(device_) > 0) quietSince_ = now;
-  if (now - quietSince_ < quietMs_) return quietSince_ + quietMs_;
-  CloseDevice();
+  if (now < quietSince_ + quietMs_) return quietSince_ + quietMs_;
+  Release();
   return 0;
 }
 
@@ -78,32 +284,38 @@ std::vector<std::uint8_t> SdlAudio::Convert(const std::uint8_t* wav, std::size_t
 }
 
 const SdlAudio::Clip& SdlAudio::Converted(const std::uint8_t* wav, std::size_t size) {
+  const Format& f = device_->DeviceFormat();
+  if (f.rate != format_.rate || f.format != format_.format || f.channels != format_.channels) {
+    clips_.clear();  // converted for another format
+    format_ = f;
+  }
   auto found = clips_.find(wav);
   if (found != clips_.end() && found->second.size == size) return found->second;
   Clip& clip = clips_[wav];
   clip.size = size;
-  clip.samples = Convert(wav, size);
+  clip.samples = std::make_shared<const std::vector<std::uint8_t>>(Convert(wav, size));
   return clip;
 }
 
 void SdlAudio::Play(const std::uint8_t* wav, std::size_t size) {
-  if (!available_ || (!device_ && !OpenDevice())) return;
-  quietSince_ = SDL_GetTicks64();
-  SDL_ClearQueuedAudio(device_);
+  waitable_ = false;
+  const Clock::time_point now = Clock::now();
+  if (!Ready(now)) return;
   const Clip& clip = Converted(wav, size);
-  if (clip.samples.empty()) return;
-  SDL_QueueAudio(device_, clip.samples.data(), static_cast<Uint32>(clip.samples.size()));
-  SDL_PauseAudioDevice(device_, 0);
-  queued_ = true;
+  // An unreadable image stops what plays.
+  device_->Start(clip.samples->empty() ? nullptr : clip.samples, now + kMargin);
+  const auto frames = clip.samples->size() / static_cast<std::size_t>(format_.FrameBytes());
+  length_ = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+      static_cast<double>(frames) / format_.rate));
+  askedAt_ = now;
+  waitable_ = !clip.samples->empty();
+  quietSince_ = SDL_GetTicks64() + static_cast<std::uint64_t>(frames * 1000 / static_cast<std::size_t>(format_.rate)) + 1;
 }
 
 void SdlAudio::Wait() {
-  if (!device_ || !queued_) return;
-  while (SDL_GetQueuedAudioSize(device_) > 0) SDL_Delay(1);
-  // The last samples have left the queue but still fill one device buffer.
-  SDL_Delay(static_cast<Uint32>((format_.bufferFrames * 1000 + format_.rate - 1) / format_.rate + 1));
-  queued_ = false;
-  quietSince_ = SDL_GetTicks64();
+  if (!waitable_ || !device_) return;
+  waitable_ = false;
+  if (!device_->WaitPlayed(length_, askedAt_ + length_ + kMargin)) Abandon(Clock::now());
 }
 
 }  // namespace host

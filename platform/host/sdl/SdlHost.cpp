@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/host/sdl/SdlVideoDriver.h"
+#include "platform/host/sdl/X11Display.h"
 #include "platform/host/sdl/X11Pointer.h"
 
 namespace host {
@@ -60,6 +61,7 @@ std::unique_ptr<SdlHost> SdlHost::Open(std::string& error) {
   if (!DisplayNamed(error)) return nullptr;
   SetHints();
   IgnoreWakeupsOfDestroyedWindows();
+  EndOnLostDisplay();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open the display: ") + SDL_GetError();
     return nullptr;
@@ -183,7 +185,20 @@ void SdlHost::ShowCursorOf(WindowId window) {
 }
 
 void SdlHost::Present(WindowId window, const PixelView& pixels, Rect area) {
-  if (SdlWindow* w = Find(window)) w->Present(pixels, area);
+  SdlWindow* w = Find(window);
+  if (w && !failed_ && !w->Present(pixels, area)) CannotDraw();
+}
+
+// A window without a surface would stay black: say why, and end the program.
+void SdlHost::CannotDraw() {
+  failed_ = true;
+  std::fprintf(stderr,
+               "qz: cannot draw in the game's window (%s); the game needs a true-colour display, "
+               "try one of 24 bits per pixel\n",
+               SDL_GetError());
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
 }
 
 // --- Events.

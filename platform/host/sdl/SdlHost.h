@@ -51,6 +51,10 @@ class SdlHost : public Host {
   void WaitSound() override;
   void OpenUrl(const std::string& url) override;
 
+  // Whether the program must end with a failure: a window could not be drawn
+  // on, which has been said on stderr, and a quit request is on its way.
+  bool Failed() const { return failed_; }
+
   // For tests and diagnostics.
   const SdlAudio& Audio() const { return *audio_; }
   SDL_Window* NativeWindow(WindowId window) const;
@@ -65,6 +69,7 @@ class SdlHost : public Host {
   bool TranslateWindow(const SDL_Event& from, Event& to);
   bool PointerLeft(WindowId window, Event& to);
   void ShowCursorOf(WindowId window);
+  void CannotDraw();
 
   std::map<WindowId, std::unique_ptr<SdlWindow>> windows_;
   WindowId nextId_ = 1;
@@ -76,6 +81,7 @@ class SdlHost : public Host {
   unsigned held_ = 0;  // mouse buttons down, as ShiftFlag bits
   bool x11Pointer_ = false;  // motions with a button held come from the X server
   bool displayQuiet_ = false;  // the last wait ran out with nothing from the display
+  bool failed_ = false;
 };
 
 }  // namespace host

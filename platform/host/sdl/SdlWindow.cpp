@@ -89,15 +89,16 @@ void SdlWindow::Minimize() { SDL_MinimizeWindow(window_); }
 
 void SdlWindow::Raise() { SDL_RaiseWindow(window_); }
 
-void SdlWindow::Present(const PixelView& pixels, Rect area) {
+bool SdlWindow::Present(const PixelView& pixels, Rect area) {
   // Fetched each time: a resize replaces the surface, and the call is cheap otherwise.
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (!surface || !pixels.pixels) return;
+  if (!surface) return false;
+  if (!pixels.pixels) return true;
   int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
   int x1 = std::min({area.x + area.w, surface->w, pixels.width});
   int y1 = std::min({area.y + area.h, surface->h, pixels.height});
-  if (x1 <= x0 || y1 <= y0) return;
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  if (x1 <= x0 || y1 <= y0) return true;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return true;
   auto* target = static_cast<Uint8*>(surface->pixels) + y0 * surface->pitch + x0 * surface->format->BytesPerPixel;
   // A row copy when the surface is 0x00RRGGBB already, a conversion otherwise.
   SDL_ConvertPixels(x1 - x0, y1 - y0, SDL_PIXELFORMAT_RGB888,
@@ -106,6 +107,7 @@ void SdlWindow::Present(const PixelView& pixels, Rect area) {
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
   SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+  return true;
 }
 
 }  // namespace host

@@ -46,7 +46,9 @@ class SdlWindow {
   void Hide();
   void Minimize();
   void Raise();
-  void Present(const PixelView& pixels, Rect area);
+  // False when the window has no surface to draw on, with SDL's reason in
+  // SDL_GetError.
+  bool Present(const PixelView& pixels, Rect area);
 
  private:
   explicit SdlWindow(SDL_Window* window);

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch root as a package build does and checks
+# every installed file: the list itself, then each file with the tool a
+# distribution checks it with.
+#   installed_files.sh BUILD_DIR BINDIR DATADIR MANDIR DOCDIR
+# (the build's absolute install folders, as a package build may choose them).
+set -euo pipefail
+build=$1
+bindir=${2#/} datadir=${3#/} mandir=${4#/} docdir=${5#/}
+. "$(dirname "$0")/../needs.sh" desktop-file-validate appstreamcli man
+
+id=org.example.qz
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+DESTDIR=$root cmake --install "$build" >/dev/null
+
+expected=$(LC_ALL=C sort <<EOF
+$bindir/qz
+$datadir/applications/$id.desktop
+$docdir/LICENSE
+$datadir/icons/hicolor/128x128/apps/$id.png
+$datadir/icons/hicolor/256x256/apps/$id.png
+$datadir/icons/hicolor/32x32/apps/$id.png
+$datadir/icons/hicolor/48x48/apps/$id.png
+$datadir/icons/hicolor/64x64/apps/$id.png
+$mandir/man6/qz.6
+$datadir/metainfo/$id.metainfo.xml
+EOF
+)
+installed=$(cd "$root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+[ "$installed" = "$expected" ] || fail "installed files differ from the expected ones:
+$(diff <(echo "$expected") <(echo "$installed") || true)"
+
+[ -x "$root/$bindir/qz" ] || fail "$bindir/qz is not executable"
+
+# The desktop entry: valid, and naming the icon, the executable and the
+# window class the game really has (SDL's default: the executable's name).
+desktop=$root/$datadir/applications/$id.desktop
+if [ -f "$desktop" ]; then
+  out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
+  [ -z "$out" ] || fail "desktop-file-validate warns: $out"
+  key() { sed -n "s/^$1=//p" "$desktop"; }
+  [ "$(key Icon)" = "$id" ] || fail "desktop entry: Icon=$(key Icon), not $id"
+  [ "$(key Exec)" = qz ] || fail "desktop entry: Exec=$(key Exec), not qz"
+  [ "$(key StartupWMClass)" = qz ] || fail "desktop entry: StartupWMClass=$(key StartupWMClass), not qz"
+fi
+
+# Each icon is a PNG of the size its folder names.
+for size in 32 48 64 128 256; do
+  png=$root/$datadir/icons/hicolor/${size}x$size/apps/$id.png
+  [ -f "$png" ] || continue
+  signature=$(od -An -tx1 -N8 "$png" | tr -d ' \n')
+  [ "$signature" = 89504e470d0a1a0a ] || fail "$size px icon is not a PNG"
+  width=$(od -An -tu1 -j16 -N4 "$png" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }')
+  height=$(od -An -tu1 -j20 -N4 "$png" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }')
+  [ "${width}x$height" = "${size}x$size" ] || fail "$size px icon is ${width}x$height"
+done
+
+# The metainfo: valid without the network, for this desktop entry, with a
+# screenshot and a content rating as software centres want.
+metainfo=$root/$datadir/metainfo/$id.metainfo.xml
+if [ -f "$metainfo" ]; then
+  out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+  grep -q "<id>$id</id>" "$metainfo" || fail "metainfo: id is not $id"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo: no launchable $id.desktop"
+  grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo: no default screenshot"
+  grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "metainfo: no content rating"
+fi
+
+# The man page renders without a warning (as lintian runs it) and has the
+# sections a player looks for.
+page=$root/$mandir/man6/qz.6
+if [ -f "$page" ]; then
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man page warnings: $warnings"
+  text=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
+  for section in NAME SYNOPSIS DESCRIPTION ENVIRONMENT FILES; do
+    grep -q "^$section" <<<"$text" || fail "man page: no $section section"
+  done
+fi
+
+licence=$root/$docdir/LICENSE
+if [ -f "$licence" ]; then
+  grep -q "MIT licence" "$licence" || fail "LICENSE: no licence of the game"
+  grep -q "Bitstream Vera is a trademark" "$licence" || fail "LICENSE: no notice of the embedded font"
+fi
+
+[ "$failures" = 0 ] && echo "ok: every installed file"
+exit "$failures"

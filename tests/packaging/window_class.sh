@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Starts the installed game on a private Xvfb and checks that its window's
+# class is the one the installed desktop entry names in StartupWMClass, so
+# that a desktop ties the running window to its entry and icon.
+#   window_class.sh BUILD_DIR BINDIR DATADIR   (the build's absolute install folders)
+set -euo pipefail
+build=$1
+bindir=$2 datadir=$3
+. "$(dirname "$0")/../needs.sh" Xvfb xwininfo xprop
+
+root=$(mktemp -d)
+xvfb=""
+qz=""
+cleanup() {
+  [ -n "$qz" ] && kill "$qz" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$root"
+}
+trap cleanup EXIT
+
+DESTDIR=$root cmake --install "$build" >/dev/null
+wanted=$(sed -n 's/^StartupWMClass=//p' "$root$datadir/applications/org.example.qz.desktop")
+
+# -noreset: see tests/x11/on_xvfb.sh.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$root/display" 2>"$root/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$root/display" ] && break; sleep 0.1; done
+[ -s "$root/display" ] || { echo "FAIL: Xvfb did not start: $(cat "$root/xvfb.log")"; exit 1; }
+export DISPLAY=":$(head -n1 "$root/display")"
+
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$root$bindir/qz" 2>"$root/qz.log" &
+qz=$!
+window=""
+for _ in $(seq 100); do
+  window=$(xwininfo -root -children 2>/dev/null | awk '/ 760x520\+/ { print $1; exit }')
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "FAIL: no game window appeared: $(cat "$root/qz.log")"; exit 1; }
+
+# WM_CLASS(STRING) = "instance", "class"
+class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
+[ "$class" = "$wanted" ] || { echo "FAIL: window class \"$class\", desktop entry's StartupWMClass \"$wanted\""; exit 1; }
+echo "ok: window class $class"
