@@ -329,5 +329,24 @@ else
   fail "still running after $how"
 fi
 
+# Minimise on Wayland: the compositor hides the window (weston shows no
+# taskbar to bring it back) and the game goes on; a new start, as it ends
+# there only by a signal.
+if [ "$desktop" = wayland ]; then
+  env "${qz_env[@]}" PATH="$PATH" "$qz" >"$work/qz.log" 2>&1 &
+  qz_pid=$!
+  wait_for 100 find_main restart || give_up "no main window on the second start"
+  minimise
+  park
+  gone() { shot minimised; ! find_main minimised; }
+  wait_for 30 gone && pass "Minimise hides the window" || fail "the window stayed on Minimise"
+  kill -0 "$qz_pid" 2>/dev/null && pass "the game goes on minimised" || fail "the game ended on Minimise"
+  kill -TERM "$qz_pid"
+  status=0
+  wait "$qz_pid" || status=$?
+  qz_pid=""
+  [ "$status" = 0 ] || fail "exit status $status on SIGTERM while minimised"
+fi
+
 [ "$shots" = "$work" ] || echo "screenshots in $shots"
 [ "$failures" = 0 ] || { [ -s "$work/qz.log" ] && sed 's/^/qz: /' "$work/qz.log"; exit 1; }
