@@ -146,6 +146,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   };
   pnlCaption->OnMouseUp = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
                                  int Y) { pnlCaptionMouseUp(Sender, Button, Shift, X, Y); };
+  // Where the desktop moves windows itself, it moves this one by the strip too.
+  SetDragControl(pnlCaption);
 
   OutlookBtn1 = NewButton(this, pnlCaption, "OutlookBtn1", {692, 6, 22, 16}, bsMSOffice);
   OutlookBtn1->OnClick = [this](TObject* Sender) { OutlookBtn1Click(Sender); };

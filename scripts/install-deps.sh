@@ -22,6 +22,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream man-db
+  openbox wmctrl weston
 )
 
 # CI's further builds: clang, and dpkg-buildflags for a distribution's flags.

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace host {
@@ -45,6 +46,7 @@ enum class EventType {
   Exposed,         // the window's pixels were lost; present them all again
   Restored,        // the window came back from the taskbar
   Minimized,       // the window went to the taskbar (also by the window manager)
+  Moved,           // someone else (the window manager) moved the window to `screen`
   CloseRequested,  // the window manager asked to close the window
   Quit,            // the session ends
 };
@@ -52,7 +54,7 @@ enum class EventType {
 struct Event {
   EventType type = EventType::MouseMove;
   WindowId window = 0;   // the window the event belongs to, 0 if none
-  Point screen;          // mouse events: the pointer on the screen
+  Point screen;          // mouse events: the pointer on the screen; Moved: the window's place
   MouseButton button = MouseButton::Left;
   unsigned shift = 0;    // ShiftFlag bits
 };
@@ -79,14 +81,28 @@ class Host {
   virtual void DestroyWindow(WindowId window) = 0;
   virtual void MoveWindow(WindowId window, Point screen) = 0;
   virtual void ResizeWindow(WindowId window, int width, int height) = 0;
+  // Returns once the window is on the display.
   virtual void ShowWindow(WindowId window) = 0;
   virtual void HideWindow(WindowId window) = 0;
+  // Asks the desktop to minimise the window; where it does, a Minimized event
+  // follows (a desktop without a taskbar may leave the window as it is).
   virtual void MinimizeWindow(WindowId window) = 0;
   virtual void RaiseWindow(WindowId window) = 0;
   virtual void SetCursor(WindowId window, Cursor cursor) = 0;
   // The picture the desktop shows for the window (taskbar, task switcher);
   // the pixels are copied. A host without icons ignores it.
   virtual void SetWindowIcon(WindowId /*window*/, const PixelView& /*icon*/) {}
+  // The window's title as the desktop shows it (window list, task switcher).
+  virtual void SetWindowTitle(WindowId /*window*/, const std::string& /*title*/) {}
+  // Gives a shown window the input focus, which on some desktops also decides
+  // where the pointer's events go.
+  virtual void FocusWindow(WindowId /*window*/) {}
+  // Where the desktop moves windows itself and the program cannot place them,
+  // a press of the left button at a client point for which `strip` answers
+  // true hands the window to the desktop to move with the pointer, and that
+  // press reaches the program no further. Where the program moves its windows
+  // itself, `strip` is never asked.
+  virtual void SetDragStrip(WindowId /*window*/, std::function<bool(Point client)> /*strip*/) {}
 
   // Puts the pixels of `area` (client coordinates) on the screen. `pixels`
   // covers the whole client area.

@@ -119,6 +119,9 @@ void TApplication::Dispatch(const host::Event& event) {
     case host::EventType::Minimized:
       if (form && form == mainForm_) SetMinimized(true);
       return;
+    case host::EventType::Moved:
+      if (form) form->WindowMoved(event.screen);
+      return;
     case host::EventType::CloseRequested:
       if (form) form->Close();
       return;
@@ -137,9 +140,10 @@ void TApplication::Idle() {
   TTimer::FireDue(host::TheHost().Now());
 }
 
+// The state follows the host's Minimized event: a desktop may leave the
+// window where it is.
 void TApplication::Minimize() {
   if (!mainForm_ || minimized_) return;
-  SetMinimized(true);
   host::TheHost().MinimizeWindow(mainForm_->Handle());
 }
 

@@ -54,7 +54,8 @@ class TApplication : public TComponent {
   // the next event or timer no later than `limit`.
   void HandleMessage(std::uint64_t limit = UINT64_MAX);
 
-  // Minimises the main window, and the host the forms it owns with it;
+  // Asks the host to minimise the main window (and it the forms it owns with
+  // it); Minimized turns true with the host's Minimized event, not before.
   // Restore (or the host's Restored event) brings them all back at their place.
   void Minimize();
   void Restore();

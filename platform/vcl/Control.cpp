@@ -126,6 +126,7 @@ void TControl::SetCaption(const std::string& caption) {
   if (caption == caption_) return;
   caption_ = caption;
   Invalidate();
+  CaptionChanged();
 }
 
 void TControl::SetName(const std::string& name) {

@@ -159,6 +159,7 @@ class TControl : public TComponent {
   // used when it appears, disappears or moves.
   void InvalidateArea(const TRect& boundsInParent);
   virtual void FontChanged();
+  virtual void CaptionChanged() {}
   void DoMouseDown(const TMessage& message, TMouseButton button, TShiftState extra);
   void DoMouseUp(const TMessage& message, TMouseButton button);
 

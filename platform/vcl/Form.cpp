@@ -70,6 +70,8 @@ host::WindowId TForm::Handle() {
   window_ = h.CreateWindow(Width(), Height(), owner);
   TMouseRouter::LayoutChanged();  // the pointer's cursor can be set on it now
   h.MoveWindow(window_, {Left(), Top()});
+  h.SetWindowTitle(window_, Caption());
+  h.SetDragStrip(window_, [this](host::Point p) { return InDragStrip({p.x, p.y}); });
   presentAll_ = true;
   return window_;
 }
@@ -102,6 +104,23 @@ void TForm::SetBounds(int left, int top, int width, int height) {
     AlignControls();
   }
   if (moved && window_) host::TheHost().MoveWindow(window_, {left, top});
+}
+
+void TForm::CaptionChanged() {
+  if (window_) host::TheHost().SetWindowTitle(window_, Caption());
+}
+
+void TForm::SetDragControl(TControl* control) { dragControl_ = TGuard<TControl>(control); }
+
+bool TForm::InDragStrip(TPoint client) {
+  TControl* strip = dragControl_.Get();
+  return strip && Visible() && InputEnabled() && ControlAtPoint(client, false) == strip;
+}
+
+// Only the fields change: the window is there already.
+void TForm::WindowMoved(host::Point screen) {
+  SetBoundsFields(screen.x, screen.y, Width(), Height());
+  TMouseRouter::LayoutChanged();
 }
 
 void TForm::PlaceAtFirstShow() {
@@ -192,6 +211,8 @@ void TForm::DisableForModal(bool disable) {
 void TForm::Activate() {
   if (activeForm == this) return;
   activeForm = this;
+  // Without a window manager nobody else hands the input focus over.
+  if (window_ && Visible()) host::TheHost().FocusWindow(window_);
   if (TNotifyEvent handler = OnActivate) handler(this);
 }
 

@@ -6,8 +6,9 @@
 // and the host minimises and restores them with it.
 //
 // Left and Top are the window's position on the screen as the program last
-// set it; the client position of a mouse event is the screen position minus
-// that, so a drag never chases a window move.
+// set it, or as the window manager moved it since; the client position of a
+// mouse event is the screen position minus that, so a drag never chases a
+// window move. The window's title is the form's Caption.
 //
 // A window's stored definition is plain C++ in its constructor: one block per
 // control in creation order, setting the stored properties in their stored
@@ -63,6 +64,7 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/host/host.h"
+#include "platform/vcl/Guard.h"
 #include "platform/vcl/Region.h"
 #include "platform/vcl/WinControl.h"
 
@@ -117,6 +119,10 @@ class TForm : public TWinControl {
   void SetModalResult(TModalResult result) { modalResult_ = result; }
   bool Modal() const { return modal_; }
   bool Active() const;
+  // The control by which the player moves the window (its own mouse handlers
+  // move it). Where the desktop moves windows itself, a left press on it,
+  // though not on a control inside it, hands the window to the desktop.
+  void SetDragControl(TControl* control);
 
   TNotifyEvent OnCreate;    // raised by CreateForm after the constructor
   TNotifyEvent OnShow;
@@ -146,6 +152,9 @@ class TForm : public TWinControl {
   void BringToFront();
   bool InputEnabled() const { return Enabled() && disabledByModal_ == 0; }
   void DisableForModal(bool disable);
+  // The window manager moved the window: Left and Top follow.
+  void WindowMoved(host::Point screen);
+  bool InDragStrip(TPoint client);
 
   static const std::vector<TForm*>& Forms();  // bottom first
   static TForm* ActiveForm();
@@ -156,6 +165,7 @@ class TForm : public TWinControl {
   void ShowWindow();
   void HideWindow();
   void ResizeBuffer();
+  void CaptionChanged() override;
 
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
   TPosition position_ = poDesigned;
@@ -163,6 +173,7 @@ class TForm : public TWinControl {
   bool modal_ = false;
   bool placed_ = false;
   int disabledByModal_ = 0;
+  TGuard<TControl> dragControl_;
 
   host::WindowId window_ = 0;
   gdi::HDC dc_ = nullptr;

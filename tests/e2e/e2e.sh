@@ -38,13 +38,19 @@ wait_for() {
   return 1
 }
 
-# Without a display the program says so in one line and fails.
+# Without a display, started as from an ssh shell (no display named, no
+# video driver asked for), the program says so in one line and fails at once.
 if [ "$case" = no-display ]; then
   status=0
-  env -u DISPLAY SDL_VIDEODRIVER=x11 "$qz" >"$work/out" 2>"$work/err" || status=$?
-  [ "$status" != 0 ] || fail "exit status 0 without a display"
-  [ "$(wc -l <"$work/err")" = 1 ] && grep -q "display" "$work/err" || fail "stderr: $(cat "$work/err")"
-  echo "ok ($case)"
+  start=${EPOCHREALTIME/./}
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
+    timeout 10 "$qz" >"$work/out" 2>"$work/err" || status=$?
+  took=$(((${EPOCHREALTIME/./} - start) / 1000))
+  [ "$status" = 1 ] || fail "exit status $status without a display"
+  [ "$took" -lt 1000 ] || fail "took $took ms to give up"
+  [ "$(wc -l <"$work/err")" = 1 ] && grep -q "DISPLAY" "$work/err" && grep -q "WAYLAND_DISPLAY" "$work/err" ||
+    fail "stderr: $(cat "$work/err")"
+  echo "ok ($case): $(cat "$work/err") [$took ms]"
   exit 0
 fi
 

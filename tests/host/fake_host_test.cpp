@@ -119,6 +119,10 @@ class FakeInput : public ::testing::Test {
     hidden = Window({200, 200}, false);
     minimized = Window({300, 300}, true);
     fake.MinimizeWindow(minimized);
+    Event reported;
+    EXPECT_TRUE(fake.PollEvent(reported));
+    EXPECT_EQ(reported.type, EventType::Minimized);
+    EXPECT_EQ(reported.window, minimized);
   }
   host::WindowId Window(Point at, bool visible) {
     host::WindowId id = fake.CreateWindow(100, 100, 0);
@@ -248,8 +252,10 @@ TEST(FakeWindows, OwnedWindowsStayAboveAndMinimiseWithTheirOwner) {
   fake.MinimizeWindow(owner);
   EXPECT_TRUE(fake.FindWindow(owned)->minimized);
   EXPECT_FALSE(fake.FindWindow(other)->minimized);
-  fake.Push(Make(EventType::Restored, owner));
   Event e;
+  ASSERT_TRUE(fake.PollEvent(e));
+  EXPECT_EQ(e.type, EventType::Minimized);
+  fake.Push(Make(EventType::Restored, owner));
   ASSERT_TRUE(fake.PollEvent(e));
   EXPECT_FALSE(fake.FindWindow(owned)->minimized);
   fake.DestroyWindow(owner);

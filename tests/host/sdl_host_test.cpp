@@ -42,6 +42,45 @@ std::uint32_t SurfacePixel(SDL_Surface* s, int x, int y) {
   return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch)[x];
 }
 
+// Started from an ssh shell: no display named and no driver asked for. SDL
+// would fall back to a driver that shows nothing; the host refuses it, but
+// opens a headless driver that is asked for by name.
+TEST(SdlHostOpen, WithoutADisplayOnlyAHeadlessDriverAskedForByNameOpens) {
+  const char* saved[] = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"};
+  std::vector<std::pair<std::string, std::string>> restore;
+  for (const char* name : saved)
+    if (const char* value = std::getenv(name)) restore.emplace_back(name, value);
+  const std::string runtime = ::testing::TempDir();
+  struct Case {
+    const char* runtimeDir;  // XDG_RUNTIME_DIR, or null
+    const char* driver;      // SDL_VIDEODRIVER, or null
+    bool opens;
+  } cases[] = {
+      {nullptr, nullptr, false},         // nothing SDL could reach
+      {runtime.c_str(), nullptr, false},  // SDL tries everything, then falls back
+      {runtime.c_str(), "offscreen", true},
+      {nullptr, "wayland,offscreen", true},
+      {nullptr, "dummy", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.runtimeDir ? "runtime folder, " : "") << (c.driver ? c.driver : "no driver"));
+    for (const char* name : saved) unsetenv(name);
+    if (c.runtimeDir) setenv("XDG_RUNTIME_DIR", c.runtimeDir, 1);
+    if (c.driver) setenv("SDL_VIDEODRIVER", c.driver, 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    auto h = SdlHost::Open(error);
+    EXPECT_EQ(h != nullptr, c.opens) << error;
+    if (!c.opens) {
+      EXPECT_NE(error.find("DISPLAY is not set"), std::string::npos) << error;
+      EXPECT_NE(error.find("WAYLAND_DISPLAY is not set"), std::string::npos) << error;
+      EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+    }
+  }
+  for (const char* name : saved) unsetenv(name);
+  for (const auto& [name, value] : restore) setenv(name.c_str(), value.c_str(), 1);
+}
+
 TEST(SdlHostOpen, NoDisplayIsReportedAsText) {
   setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
   std::string error;
@@ -113,11 +152,13 @@ SDL_Event Button(Uint32 type, Uint32 window, Uint8 button, int x, int y) {
   return e;
 }
 
-SDL_Event WindowEvent(Uint32 window, Uint8 what) {
+SDL_Event WindowEvent(Uint32 window, Uint8 what, int data1 = 0, int data2 = 0) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
   e.window.windowID = window;
   e.window.event = what;
+  e.window.data1 = data1;
+  e.window.data2 = data2;
   return e;
 }
 
@@ -125,6 +166,8 @@ TEST(SdlHostEvents, EventsArriveInScreenCoordinatesWithRunsOfMotionsMerged) {
   auto h = OpenHost();
   ASSERT_TRUE(h);
   host::WindowId w = h->CreateWindow(100, 100, 0);
+  h->MoveWindow(w, {290, 200});
+  h->MoveWindow(w, {300, 190});
   h->MoveWindow(w, {300, 200});
   Uint32 id = SDL_GetWindowID(h->NativeWindow(w));
   Drain(*h);
@@ -146,7 +189,14 @@ TEST(SdlHostEvents, EventsArriveInScreenCoordinatesWithRunsOfMotionsMerged) {
       WindowEvent(id, SDL_WINDOWEVENT_EXPOSED),
       WindowEvent(id, SDL_WINDOWEVENT_MINIMIZED),
       WindowEvent(id, SDL_WINDOWEVENT_RESTORED),
-      WindowEvent(id, SDL_WINDOWEVENT_MOVED),
+      // The program's own moves, reported late: nothing new.
+      WindowEvent(id, SDL_WINDOWEVENT_MOVED, 290, 200),
+      WindowEvent(id, SDL_WINDOWEVENT_MOVED, 300, 190),
+      WindowEvent(id, SDL_WINDOWEVENT_MOVED, 300, 200),
+      // The window manager's move, which the pointer's positions follow.
+      WindowEvent(id, SDL_WINDOWEVENT_MOVED, 500, 400),
+      Motion(id, 1, 2),
+      WindowEvent(id, SDL_WINDOWEVENT_MOVED, 500, 400),
       quit,
   };
   for (SDL_Event& e : sdl) ASSERT_EQ(SDL_PushEvent(&e), 1);
@@ -165,6 +215,8 @@ TEST(SdlHostEvents, EventsArriveInScreenCoordinatesWithRunsOfMotionsMerged) {
       {EventType::Exposed, {}, 0, w},
       {EventType::Minimized, {}, 0, w},
       {EventType::Restored, {}, 0, w},
+      {EventType::Moved, {500, 400}, 0, w},
+      {EventType::MouseMove, {501, 402}, 0, w},
       {EventType::Quit, {}, 0, 0},
   };
   for (const Expected& x : expected) {

@@ -116,6 +116,7 @@ WindowId FakeHost::CreateWindow(int width, int height, WindowId owner) {
 
 void FakeHost::DestroyWindow(WindowId window) {
   std::erase_if(windows_, [window](const Window& w) { return w.id == window; });
+  if (focused_ == window) focused_ = 0;
 }
 
 void FakeHost::MoveWindow(WindowId window, Point screen) {
@@ -146,10 +147,39 @@ void FakeHost::ShowWindow(WindowId window) {
 }
 
 void FakeHost::HideWindow(WindowId window) {
-  if (Window* w = Find(window)) w->visible = false;
+  Window* w = Find(window);
+  if (!w) return;
+  w->visible = false;
+  // Without a window manager, nobody takes the focus over.
+  if (focused_ == window) focused_ = 0;
 }
 
-void FakeHost::MinimizeWindow(WindowId window) { SetMinimized(window, true); }
+// Iconified at once, as a window manager does it, and reported as it reports it.
+void FakeHost::MinimizeWindow(WindowId window) {
+  if (!iconifies_ || !Find(window)) return;
+  SetMinimized(window, true);
+  Event e;
+  e.type = EventType::Minimized;
+  e.window = window;
+  Push(e);
+}
+
+void FakeHost::SetWindowTitle(WindowId window, const std::string& title) {
+  if (Window* w = Find(window)) w->title = title;
+}
+
+void FakeHost::FocusWindow(WindowId window) {
+  if (Window* w = Find(window); w && w->visible) focused_ = window;
+}
+
+void FakeHost::SetDragStrip(WindowId window, std::function<bool(Point client)> strip) {
+  if (Window* w = Find(window)) w->dragStrip = std::move(strip);
+}
+
+bool FakeHost::InDragStrip(Point screen) const {
+  const Window* w = WindowAt(screen);
+  return w && w->dragStrip && w->dragStrip({screen.x - w->position.x, screen.y - w->position.y});
+}
 
 void FakeHost::RaiseWindow(WindowId window) { BringToTop(window); }
 
@@ -204,6 +234,8 @@ bool FakeHost::TakeEvent(Event& event) {
   } else if (event.type == EventType::Minimized || event.type == EventType::Restored) {
     // The platform's own minimising and restoring reach the windows' state too.
     SetMinimized(event.window, event.type == EventType::Minimized);
+  } else if (event.type == EventType::Moved) {
+    if (Window* w = Find(event.window)) w->position = event.screen;
   }
   return true;
 }
@@ -254,6 +286,14 @@ Rect FakeHost::Desktop() { return desktop_; }
 // --- Input scripting.
 
 void FakeHost::Push(const Event& event) { events_.push_back(event); }
+
+void FakeHost::MoveByDesktop(WindowId window, Point screen) {
+  Event e;
+  e.type = EventType::Moved;
+  e.window = window;
+  e.screen = screen;
+  Push(e);
+}
 
 void FakeHost::MoveMouse(Point screen) {
   Event e;

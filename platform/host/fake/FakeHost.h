@@ -25,6 +25,8 @@ class FakeHost : public Host {
     int height = 0;
     bool visible = false;
     bool minimized = false;
+    std::string title;
+    std::function<bool(Point client)> dragStrip;
     Cursor cursor = Cursor::Arrow;
     std::vector<std::uint32_t> icon;   // 0x00RRGGBB, iconWidth * iconHeight
     int iconWidth = 0;
@@ -56,6 +58,9 @@ class FakeHost : public Host {
   void RaiseWindow(WindowId window) override;
   void SetCursor(WindowId window, Cursor cursor) override;
   void SetWindowIcon(WindowId window, const PixelView& icon) override;
+  void SetWindowTitle(WindowId window, const std::string& title) override;
+  void FocusWindow(WindowId window) override;
+  void SetDragStrip(WindowId window, std::function<bool(Point client)> strip) override;
   void Present(WindowId window, const PixelView& pixels, Rect area) override;
   bool WaitEvent(Event& event, std::uint64_t deadline) override;
   bool PollEvent(Event& event) override;
@@ -76,6 +81,16 @@ class FakeHost : public Host {
   void ReleaseMouse(Point screen, MouseButton button = MouseButton::Left);
   void Click(Point screen, MouseButton button = MouseButton::Left);  // move, press, release
   void Push(const Event& event);
+  // The window manager moves a window: it is there, and the program hears of
+  // it, when the event is delivered.
+  void MoveByDesktop(WindowId window, Point screen);
+  // Whether MinimizeWindow iconifies at once and queues the Minimized event
+  // or, as on a desktop with nothing to iconify to, changes nothing; it
+  // iconifies unless told otherwise.
+  void SetMinimizeIconifies(bool iconifies) { iconifies_ = iconifies; }
+  // Where the desktop moves windows itself: whether a left press at the
+  // screen point would hand the window under it to the desktop.
+  bool InDragStrip(Point screen) const;
   // Runs `action` inside WaitEvent once the clock reaches `time`, at whatever
   // loop depth the program then waits (a modal window's loop included); the
   // wait then returns, so the loop sees what the action changed.
@@ -96,6 +111,7 @@ class FakeHost : public Host {
   const std::vector<Sound>& Sounds() const { return sounds_; }
   const std::vector<std::string>& Links() const { return links_; }
   bool MouseCaptured() const { return captured_; }
+  WindowId Focused() const { return focused_; }  // the window last given the focus, 0 if none
 
  private:
   Window* Find(WindowId id);
@@ -116,6 +132,8 @@ class FakeHost : public Host {
   Point mouse_;
   unsigned held_ = 0;  // buttons held as scripted so far
   bool captured_ = false;
+  bool iconifies_ = true;
+  WindowId focused_ = 0;
   std::vector<Sound> sounds_;
   std::vector<std::string> links_;
 };

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/host/sdl/SdlVideoDriver.h"
 #include "platform/host/sdl/X11Display.h"
 #include "platform/host/sdl/X11Pointer.h"
 
@@ -15,8 +16,6 @@ namespace host {
 namespace {
 
 void SetHints() {
-  // Without this, X11 with Mesa turns the window surface into an OpenGL texture.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A click that activates a window is still a click, as the game expects.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // A drag keeps its events when the pointer leaves the window.
@@ -59,6 +58,7 @@ bool MotionFollows() {
 }  // namespace
 
 std::unique_ptr<SdlHost> SdlHost::Open(std::string& error) {
+  if (!DisplayNamed(error)) return nullptr;
   SetHints();
   IgnoreWakeupsOfDestroyedWindows();
   EndOnLostDisplay();
@@ -66,6 +66,11 @@ std::unique_ptr<SdlHost> SdlHost::Open(std::string& error) {
     error = std::string("cannot open the display: ") + SDL_GetError();
     return nullptr;
   }
+  if (!AcceptVideoDriver(error)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SetVideoDriverHints();
   return std::unique_ptr<SdlHost>(new SdlHost());
 }
 
@@ -133,6 +138,18 @@ void SdlHost::HideWindow(WindowId window) {
 
 void SdlHost::MinimizeWindow(WindowId window) {
   if (SdlWindow* w = Find(window)) w->Minimize();
+}
+
+void SdlHost::SetWindowTitle(WindowId window, const std::string& title) {
+  if (SdlWindow* w = Find(window)) w->SetTitle(title);
+}
+
+void SdlHost::FocusWindow(WindowId window) {
+  if (SdlWindow* w = Find(window)) w->Focus();
+}
+
+void SdlHost::SetDragStrip(WindowId window, std::function<bool(Point client)> strip) {
+  if (SdlWindow* w = Find(window)) w->SetDragStrip(std::move(strip));
 }
 
 void SdlHost::RaiseWindow(WindowId window) {
@@ -299,6 +316,10 @@ bool SdlHost::TranslateWindow(const SDL_Event& from, Event& to) {
     case SDL_WINDOWEVENT_MINIMIZED: to.type = EventType::Minimized; return true;
     case SDL_WINDOWEVENT_RESTORED: to.type = EventType::Restored; return true;
     case SDL_WINDOWEVENT_CLOSE: to.type = EventType::CloseRequested; return true;
+    case SDL_WINDOWEVENT_MOVED:
+      to.type = EventType::Moved;
+      to.screen = {from.window.data1, from.window.data2};
+      return Find(to.window)->MovedBySomeoneElse(to.screen);
     case SDL_WINDOWEVENT_ENTER: ShowCursorOf(to.window); return false;
     case SDL_WINDOWEVENT_LEAVE: return PointerLeft(to.window, to);
   }

@@ -37,6 +37,9 @@ class SdlHost : public Host {
   void RaiseWindow(WindowId window) override;
   void SetCursor(WindowId window, Cursor cursor) override;
   void SetWindowIcon(WindowId window, const PixelView& icon) override;
+  void SetWindowTitle(WindowId window, const std::string& title) override;
+  void FocusWindow(WindowId window) override;
+  void SetDragStrip(WindowId window, std::function<bool(Point client)> strip) override;
   void Present(WindowId window, const PixelView& pixels, Rect area) override;
   bool WaitEvent(Event& event, std::uint64_t deadline) override;
   bool PollEvent(Event& event) override;

@@ -4,9 +4,21 @@
 
 #include <algorithm>
 
+#include "platform/host/sdl/SdlVideoDriver.h"
 #include "platform/host/sdl/X11Pointer.h"
 
 namespace host {
+
+namespace {
+
+constexpr std::size_t kMovesKept = 16;
+
+SDL_HitTestResult HitTest(SDL_Window* /*window*/, const SDL_Point* area, void* data) {
+  const auto* self = static_cast<const SdlWindow*>(data);
+  return self->InDragStrip({area->x, area->y}) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(int width, int height, SdlWindow* owner) {
   Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
@@ -28,13 +40,46 @@ void SdlWindow::Move(Point screen) {
   // A move waits for the window manager on X11, so skip the ones that change nothing.
   if (screen == position_) return;
   position_ = screen;
+  if (moves_.size() == kMovesKept) moves_.erase(moves_.begin());
+  moves_.push_back(screen);
   SDL_SetWindowPosition(window_, screen.x, screen.y);
+}
+
+bool SdlWindow::MovedBySomeoneElse(Point screen) {
+  auto own = std::find(moves_.begin(), moves_.end(), screen);
+  if (own != moves_.end()) {
+    moves_.erase(moves_.begin(), own + 1);
+    return false;
+  }
+  if (screen == position_) return false;
+  moves_.clear();
+  position_ = screen;
+  return true;
+}
+
+void SdlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+// Without a window manager nobody else gives a window the focus, and without
+// it SDL clamps the pointer's motions to the window's edge.
+void SdlWindow::Focus() {
+  if (x11Window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) SDL_SetWindowInputFocus(window_);
+}
+
+void SdlWindow::SetDragStrip(std::function<bool(Point client)> strip) {
+  if (!DesktopMovesWindows()) return;
+  strip_ = std::move(strip);
+  SDL_SetWindowHitTest(window_, strip_ ? HitTest : nullptr, this);
 }
 
 void SdlWindow::Resize(int width, int height) { SDL_SetWindowSize(window_, std::max(width, 1), std::max(height, 1)); }
 
 void SdlWindow::Show() {
   if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+  // SDL shows a window only when its flags say hidden, and those follow the
+  // server's notices; a late one can leave them saying shown over a window
+  // that is not on the screen. The server's own answer decides.
+  if (x11Window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) && !X11Mapped(window_))
+    SDL_HideWindow(window_);
   SDL_ShowWindow(window_);
 }
 

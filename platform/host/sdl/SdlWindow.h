@@ -1,9 +1,13 @@
 #pragma once
 // One top-level window of the real host: a borderless SDL window with a
-// software surface, and the position the program last gave it.
+// software surface, and its position: the one the program last gave it, or
+// the one a window manager moved it to since.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/host/host.h"
 
@@ -28,6 +32,15 @@ class SdlWindow {
   void SetCursor(host::Cursor cursor) { cursor_ = cursor; }
 
   void Move(Point screen);
+  // Whether a move that SDL reports was made by someone else, not an echo of
+  // the program's own moves (which may arrive late, one per call); such a
+  // move becomes the window's position.
+  bool MovedBySomeoneElse(Point screen);
+  void SetTitle(const std::string& title);
+  void Focus();
+  // Where the desktop moves windows itself, the points that move the window.
+  void SetDragStrip(std::function<bool(Point client)> strip);
+  bool InDragStrip(Point client) const { return strip_ && strip_(client); }
   void Resize(int width, int height);
   void Show();
   void Hide();
@@ -44,6 +57,8 @@ class SdlWindow {
   std::uint32_t sdlId_;
   unsigned long x11Window_;
   Point position_;
+  std::vector<Point> moves_;  // the program's moves whose reports may still come
+  std::function<bool(Point client)> strip_;
   host::Cursor cursor_ = host::Cursor::Arrow;
 };
 

@@ -33,6 +33,20 @@ unsigned long X11WindowOf(SDL_Window* window) {
   return 0;
 }
 
+bool X11Mapped(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  XWindowAttributes attributes;
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11 &&
+      XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes))
+    return attributes.map_state != IsUnmapped;
+#else
+  (void)window;
+#endif
+  return true;
+}
+
 bool X11MotionOf(const SDL_Event& event, X11Motion& motion) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11)

@@ -19,6 +19,9 @@ bool UseX11Pointer();
 // The X window behind an SDL window, 0 under other drivers.
 unsigned long X11WindowOf(SDL_Window* window);
 
+// Whether the X server has the window mapped; true under other drivers.
+bool X11Mapped(SDL_Window* window);
+
 struct X11Motion {
   unsigned long window = 0;
   Point screen;

@@ -1,0 +1,105 @@
+// The real host's windows on a real X server with no window manager (run by
+// tests/x11/on_xvfb.sh): a second connection plays the other clients and the
+// window manager, and checks what the server really has.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/host/sdl/SdlHost.h"
+#include "platform/host/sdl/X11Pointer.h"
+
+// Xlib's macros (None, Bool, ...) would clash with the test framework's names.
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+namespace {
+
+using host::Event;
+using host::EventType;
+
+class X11WindowTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    std::string error;
+    h = host::SdlHost::Open(error);
+    ASSERT_TRUE(h) << error;
+    other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+  }
+  void TearDown() override {
+    if (other) XCloseDisplay(other);
+    h.reset();
+  }
+
+  Window X(host::WindowId w) { return host::X11WindowOf(h->NativeWindow(w)); }
+  int MapState(host::WindowId w) {
+    XWindowAttributes a;
+    XGetWindowAttributes(other, X(w), &a);
+    return a.map_state;
+  }
+  // Every event the host reports within `ms`.
+  std::vector<Event> Events(std::uint64_t ms) {
+    std::vector<Event> all;
+    Event e;
+    for (std::uint64_t end = h->Now() + ms; h->WaitEvent(e, end);) all.push_back(e);
+    return all;
+  }
+
+  std::unique_ptr<host::SdlHost> h;
+  Display* other = nullptr;
+};
+
+// SDL skips showing a window its flags call shown; they can be stale.
+TEST_F(X11WindowTest, ShowMapsAWindowThatSdlStillCallsShown) {
+  host::WindowId w = h->CreateWindow(64, 64, 0);
+  h->ShowWindow(w);
+  ASSERT_EQ(MapState(w), IsViewable);
+  XUnmapWindow(other, X(w));  // behind SDL's back: nothing read yet
+  XSync(other, False);
+  ASSERT_TRUE(SDL_GetWindowFlags(h->NativeWindow(w)) & SDL_WINDOW_SHOWN);
+  h->ShowWindow(w);
+  EXPECT_EQ(MapState(w), IsViewable);
+}
+
+// With no window manager nobody hands the focus back once a window is hidden.
+TEST_F(X11WindowTest, FocusGivesAShownWindowTheInputFocus) {
+  host::WindowId main = h->CreateWindow(64, 64, 0);
+  host::WindowId side = h->CreateWindow(32, 32, main);
+  h->ShowWindow(main);
+  h->ShowWindow(side);
+  h->FocusWindow(side);
+  h->HideWindow(side);
+  h->FocusWindow(main);
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(other, &focus, &revert);
+  EXPECT_EQ(focus, X(main));
+}
+
+// The program's own moves come back from the server late; only someone
+// else's move is news, and then the pointer's positions follow it.
+TEST_F(X11WindowTest, OnlyAMoveBySomeoneElseIsReported) {
+  host::WindowId w = h->CreateWindow(64, 64, 0);
+  h->ShowWindow(w);
+  Events(100);
+  for (int step = 1; step <= 5; ++step) {
+    h->MoveWindow(w, {100 + 10 * step, 100});
+    h->MoveWindow(w, {100 + 10 * step, 100 + 5 * step});
+  }
+  for (const Event& e : Events(300)) EXPECT_NE(e.type, EventType::Moved) << e.screen.x << "," << e.screen.y;
+
+  XMoveWindow(other, X(w), 400, 300);
+  XSync(other, False);
+  bool moved = false;
+  for (const Event& e : Events(500))
+    if (e.type == EventType::Moved) {
+      EXPECT_EQ(e.screen, (host::Point{400, 300}));
+      moved = true;
+    }
+  EXPECT_TRUE(moved);
+}
+
+}  // namespace
