@@ -10,12 +10,12 @@ src=$2
 case=$3
 pictures="$src/resources/pictures"
 work=$(mktemp -d)
-xvfb_pid=""
 qz_pid=""
+. "$(dirname "$0")/../xvfb.sh"
 
 cleanup() {
   [ -n "$qz_pid" ] && kill "$qz_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -56,13 +56,7 @@ fi
 
 . "$(dirname "$0")/../needs.sh" Xvfb xdotool xwininfo import convert compare
 
-# A free display number chosen by the server itself.
-# -noreset: a server that resets when its last client leaves drops a client
-# connecting meanwhile, and the program would find no display.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb || fail "$xvfb_error"
 export SDL_AUDIODRIVER=dummy
 # The real X driver, whatever the test environment names for the unit tests.
 export SDL_VIDEODRIVER=x11

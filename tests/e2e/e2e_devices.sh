@@ -7,18 +7,18 @@
 # CASE: sound-never-opens | sound-stops | signals | depth-8 | display-lost | quiet-start
 set -euo pipefail
 . "$(dirname "$0")/../needs.sh" Xvfb xdotool xwininfo import convert compare
+. "$(dirname "$0")/../xvfb.sh"
 
 qz=$1
 src=$2
 case=$3
 pictures="$src/resources/pictures"
 work=$(mktemp -d)
-xvfb_pid=""
 qz_pid=""
 
 cleanup() {
   [ -n "$qz_pid" ] && kill -KILL "$qz_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
   exec 3>&- 2>/dev/null || true
   rm -rf "$work"
 }
@@ -45,18 +45,8 @@ wait_for() {
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-start_xvfb() {  # DEPTH
-  Xvfb -displayfd 4 -screen 0 "1280x1024x$1" -nolisten tcp -noreset 4>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  export DISPLAY=":$(head -n1 "$work/display")"
-  rm -f "$work/display"
-}
-
-stop_xvfb() {
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=""
+xvfb() {  # DEPTH
+  start_xvfb "$1" || fail "$xvfb_error"
 }
 
 # The real X driver, whatever the environment names for the unit tests.
@@ -141,7 +131,7 @@ case $case in
   sound-never-opens)
     # Nobody opens the FIFO, so the driver's opening never ends.
     mkfifo "$work/sink"
-    start_xvfb 24
+    xvfb 24
     started=$(now_ms)
     start_qz SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sink"
     await_first_frame 20
@@ -159,7 +149,7 @@ case $case in
     # the pipe is full, as with a sound server that hangs.
     mkfifo "$work/sink"
     exec 3<>"$work/sink"
-    start_xvfb 24
+    xvfb 24
     for ending in close-button sigterm-in-a-waited-sound; do
       start_qz SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sink"
       await_first_frame 50
@@ -182,7 +172,7 @@ case $case in
   signals)
     # SIGTERM and SIGINT end the game cleanly, idle, with a cube flying, with a
     # modal side window open and in a waited sound.
-    start_xvfb 24
+    xvfb 24
     for signal in TERM INT; do
       for state in idle flying about sound; do
         audio=(SDL_AUDIODRIVER=dummy)
@@ -201,7 +191,7 @@ case $case in
     ;;
   depth-8)
     # An 8-bit PseudoColor screen, which SDL's window surfaces cannot draw on.
-    start_xvfb 8
+    xvfb 8
     started=$(now_ms)
     start_qz SDL_AUDIODRIVER=dummy
     expect_end "on an 8-bit screen" 50 1 "$started"
@@ -210,7 +200,7 @@ case $case in
     ;;
   display-lost)
     for state in idle about sound; do
-      start_xvfb 24
+      xvfb 24
       audio=(SDL_AUDIODRIVER=dummy)
       [ "$state" = sound ] && audio=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw")
       start_qz "${audio[@]}"
@@ -229,7 +219,7 @@ case $case in
     done
     ;;
   quiet-start)
-    start_xvfb 24
+    xvfb 24
     # With a sound device (the dummy driver stands in): nothing at all.
     start_qz SDL_AUDIODRIVER=dummy
     await_first_frame 50
