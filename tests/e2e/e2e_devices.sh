@@ -32,16 +32,7 @@ fail() {
   exit 1
 }
 
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-  local tenths=$1
-  shift
-  for ((i = 0; i < tenths; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+. "$(dirname "$0")/screen.sh"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
@@ -57,19 +48,6 @@ export SDL_VIDEODRIVER=x11
 start_qz() {  # [VAR=VALUE ...]: the environment of this start
   env --default-signal=INT "$@" "$qz" >"$work/out" 2>"$work/err" &
   qz_pid=$!
-}
-
-main_geometry() { xwininfo -root -children | awk '/ 760x520\+/ { print $(NF-1); exit }'; }
-shot() { import -window root "$work/shot.png"; }
-
-differing() {  # X Y W H PICTURE PX PY
-  convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage "$work/a.png"
-  convert "$5" -crop "$3x$4+$6+$7" +repage -type TrueColor "$work/b.png"
-  compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
-}
-
-cell() {  # BOARD_LEFT X Y: the screen position of a cell's top-left corner
-  echo $((win_x + $1 + 10 + ($2 - 1) * 32)) $((win_y + 59 + 10 + ($3 - 1) * 32))
 }
 
 # The first frame is up once the field's top-left corner cube shows.
