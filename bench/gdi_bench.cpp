@@ -1,10 +1,12 @@
 // The drawing layer's two hot paths, each beside a plain copy of the same bytes:
-// a panel's 340 x 340 copy of the background, and a button's transparent glyph.
+// a panel's 340 x 340 copy of the background, and a button's transparent glyph
+// (the button's own drawing, which is all block transfers of this layer).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <vector>
 
+#include "controls/OutlookB.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiBitmap.h"
@@ -51,47 +53,17 @@ void BM_Memcpy340(benchmark::State& state) {
 }
 BENCHMARK(BM_Memcpy340);
 
-// The skin button's memory-context sequence, as it runs on every paint.
-void DrawTransparentBitmap(HDC dc, TBitmap& bitmap, int x, int y, TColor transparentColor) {
-  HDC source = CreateCompatibleDC(dc);
-  SelectObject(source, bitmap.Handle());
-  POINT size{bitmap.Width(), bitmap.Height()};
-  DPtoLP(source, &size, 1);
-  HDC back = CreateCompatibleDC(dc), object = CreateCompatibleDC(dc);
-  HDC memory = CreateCompatibleDC(dc), save = CreateCompatibleDC(dc);
-  HBITMAP backMask = CreateBitmap(size.x, size.y, 1, 1, nullptr);
-  HBITMAP objectMask = CreateBitmap(size.x, size.y, 1, 1, nullptr);
-  HBITMAP memoryBitmap = CreateCompatibleBitmap(dc, size.x, size.y);
-  HBITMAP saveBitmap = CreateCompatibleBitmap(dc, size.x, size.y);
-  HGDIOBJ oldBack = SelectObject(back, backMask), oldObject = SelectObject(object, objectMask);
-  HGDIOBJ oldMemory = SelectObject(memory, memoryBitmap), oldSave = SelectObject(save, saveBitmap);
-  SetMapMode(source, GetMapMode(dc));
-  BitBlt(save, 0, 0, size.x, size.y, source, 0, 0, SRCCOPY);
-  const COLORREF oldColor = SetBkColor(source, transparentColor | 0x02000000);
-  BitBlt(object, 0, 0, size.x, size.y, source, 0, 0, SRCCOPY);
-  SetBkColor(source, oldColor);
-  BitBlt(back, 0, 0, size.x, size.y, object, 0, 0, NOTSRCCOPY);
-  BitBlt(memory, 0, 0, size.x, size.y, dc, x, y, SRCCOPY);
-  BitBlt(memory, 0, 0, size.x, size.y, object, 0, 0, SRCAND);
-  BitBlt(source, 0, 0, size.x, size.y, back, 0, 0, SRCAND);
-  BitBlt(memory, 0, 0, size.x, size.y, source, 0, 0, SRCPAINT);
-  BitBlt(dc, x, y, size.x, size.y, memory, 0, 0, SRCCOPY);
-  BitBlt(source, 0, 0, size.x, size.y, save, 0, 0, SRCCOPY);
-  DeleteObject(SelectObject(back, oldBack));
-  DeleteObject(SelectObject(object, oldObject));
-  DeleteObject(SelectObject(memory, oldMemory));
-  DeleteObject(SelectObject(save, oldSave));
-  for (HDC c : {memory, back, object, save, source}) DeleteDC(c);
-}
-
 void BM_TransparentGlyph50x22(benchmark::State& state) {
   const TColor key = RGBColor(252, 213, 76);
   TBitmap glyph, target;
   Picture(glyph, kGlyphW, kGlyphH, key);
   Picture(target, 340, 24, clBtnFace);
   HDC dc = target.Canvas().Handle();
+  // The skin button's own memory-context sequence, as it runs on every paint;
+  // it uses nothing of the button.
+  TOutlookBtn button(nullptr);
   for (auto _ : state) {
-    DrawTransparentBitmap(dc, glyph, 145, 1, glyph.TransparentColor());
+    button.DrawTransparentBitmap(dc, &glyph, 145, 1, glyph.TransparentColor());
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * kGlyphW * kGlyphH * 4);

@@ -10,7 +10,7 @@ here=$(dirname "$0")
 build=${1:-build}
 seconds=${2:-10}
 results=${3:-/dev/null}
-. "$here/xvfb.sh"
+. "$here/../tests/xvfb.sh"
 
 base=""
 game=""
@@ -22,7 +22,7 @@ stop() {  # PID...: ends the processes this script started, and waits for them
   done
 }
 trap 'stop "$game" "$base"; stop_xvfb' EXIT
-[ -n "${DISPLAY:-}" ] || start_xvfb
+[ -n "${DISPLAY:-}" ] || start_xvfb || { echo "bench: $xvfb_error" >&2; exit 1; }
 
 # Nanoseconds on a CPU over all threads of the process. A thread that ends
 # inside the span takes its time with it, so the threads are counted too.

@@ -8,12 +8,12 @@ set -euo pipefail
 here=$(dirname "$0")
 build=${1:-build}
 results="$build/bench/results"
-. "$here/xvfb.sh"
+. "$here/../tests/xvfb.sh"
 trap stop_xvfb EXIT
 
 rm -rf "$results"
 mkdir -p "$results"
-start_xvfb
+start_xvfb || { echo "bench: $xvfb_error" >&2; exit 1; }
 for b in "$build"/bench/*_bench; do
   name=$(basename "$b")
   echo "== $name"

@@ -5,6 +5,7 @@
 #include "windows/about.h"
 #include "windows/option.h"
 #include "windows/rules.h"
+#include "windows/StoredForm.h"
 
 TForm1* Form1 = nullptr;
 
@@ -37,12 +38,7 @@ struct Bounds {
 };
 
 TImage* NewCubePicture(TForm1* form, const char* name, int left) {
-  auto* image = new TImage(form);
-  image->SetName(name);
-  image->SetParent(form);
-  image->SetBounds(left, 410, 32, 32);
-  image->SetAutoSize(true);
-  image->Picture()->LoadFromResourceName(std::string("Form1_") + name);
+  TImage* image = NewStoredPicture(form, name, left, 410, 32, 32);
   image->SetVisible(false);
   return image;
 }
@@ -94,10 +90,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   SetClientHeight(520);
   SetClientWidth(760);
   SetColor(clWhite);
-  Font()->SetColor(clWindowText);
-  Font()->SetHeight(-11);
-  Font()->SetName("MS Sans Serif");
-  Font()->SetStyle(0);
+  SetStoredFont(this);
   SetShowHint(true);
   SetPosition(poDesktopCenter);
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };

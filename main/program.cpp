@@ -5,11 +5,7 @@
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/host/host.h"
 #include "platform/vcl/Application.h"
-#include "windows/about.h"
-#include "windows/finish.h"
-#include "windows/option.h"
-#include "windows/rules.h"
-#include "windows/win.h"
+#include "windows/SideWindows.h"
 
 namespace {
 
@@ -30,11 +26,7 @@ int RunProgram() {
   Application->Initialize();
   Application->CreateForm(Form1);
   ShowProgramIcon(Form1);
-  Application->CreateForm(frmAbout);
-  Application->CreateForm(frmRules);
-  Application->CreateForm(frmWin);
-  Application->CreateForm(frmFinish);
-  Application->CreateForm(frmOption);
+  CreateSideWindows();
   Application->Run();
   return 0;
 }

@@ -3,6 +3,7 @@
 #include "controls/OutlookB.h"
 #include "platform/win/Shell.h"
 #include "windows/Links.h"
+#include "windows/StoredForm.h"
 
 TfrmAbout* frmAbout = nullptr;
 
@@ -13,19 +14,11 @@ TfrmAbout::TfrmAbout(TComponent* AOwner) : TForm(AOwner) {
   SetClientHeight(196);
   SetClientWidth(447);
   SetColor(clBtnFace);
-  Font()->SetColor(clWindowText);
-  Font()->SetHeight(-11);
-  Font()->SetName("MS Sans Serif");
-  Font()->SetStyle(0);
+  SetStoredFont(this);
   SetPosition(poMainFormCenter);
   OnActivate = [this](TObject* Sender) { FormActivate(Sender); };
 
-  imAbout = new TImage(this);
-  imAbout->SetName("imAbout");
-  imAbout->SetParent(this);
-  imAbout->SetBounds(0, 0, 447, 196);
-  imAbout->SetAutoSize(true);
-  imAbout->Picture()->LoadFromResourceName("frmAbout_imAbout");
+  imAbout = NewStoredPicture(this, "imAbout", 0, 0, 447, 196);
   imAbout->OnClick = [this](TObject* Sender) { imAboutClick(Sender); };
 
   // Two invisible click areas over the address lines; the second lies on top

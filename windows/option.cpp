@@ -2,6 +2,7 @@
 
 #include "controls/OutlookB.h"
 #include "main/main.h"
+#include "windows/StoredForm.h"
 
 TfrmOption* frmOption = nullptr;
 
@@ -12,28 +13,15 @@ TfrmOption::TfrmOption(TComponent* AOwner) : TForm(AOwner) {
   SetClientHeight(167);
   SetClientWidth(255);
   SetColor(clBtnFace);
-  Font()->SetColor(clWindowText);
-  Font()->SetHeight(-11);
-  Font()->SetName("MS Sans Serif");
-  Font()->SetStyle(0);
+  SetStoredFont(this);
   SetPosition(poMainFormCenter);
   OnActivate = [this](TObject* Sender) { FormActivate(Sender); };
 
   // The picture has no click handler, so clicks on it do nothing.
-  imAbout = new TImage(this);
-  imAbout->SetName("imAbout");
-  imAbout->SetParent(this);
-  imAbout->SetBounds(0, 0, 255, 167);
-  imAbout->SetAutoSize(true);
-  imAbout->Picture()->LoadFromResourceName("frmOption_imAbout");
+  imAbout = NewStoredPicture(this, "imAbout", 0, 0, 255, 167);
 
   // The two check images lie on the same spot; exactly one is visible.
-  imUncheck = new TImage(this);
-  imUncheck->SetName("imUncheck");
-  imUncheck->SetParent(this);
-  imUncheck->SetBounds(166, 57, 31, 29);
-  imUncheck->SetAutoSize(true);
-  imUncheck->Picture()->LoadFromResourceName("frmOption_imUncheck");
+  imUncheck = NewStoredPicture(this, "imUncheck", 166, 57, 31, 29);
   imUncheck->SetVisible(false);
   imUncheck->OnClick = [this](TObject* Sender) { imUncheckClick(Sender); };
 
@@ -46,12 +34,7 @@ TfrmOption::TfrmOption(TComponent* AOwner) : TForm(AOwner) {
   OutlookBtn1->SetStyle(bsNormal);
   OutlookBtn1->SetCaption("OK");
 
-  imCheck = new TImage(this);
-  imCheck->SetName("imCheck");
-  imCheck->SetParent(this);
-  imCheck->SetBounds(166, 57, 31, 29);
-  imCheck->SetAutoSize(true);
-  imCheck->Picture()->LoadFromResourceName("frmOption_imCheck");
+  imCheck = NewStoredPicture(this, "imCheck", 166, 57, 31, 29);
   imCheck->OnClick = [this](TObject* Sender) { imCheckClick(Sender); };
 }
 

@@ -1,5 +1,7 @@
 #include "windows/rules.h"
 
+#include "windows/StoredForm.h"
+
 TfrmRules* frmRules = nullptr;
 
 TfrmRules::TfrmRules(TComponent* AOwner) : TForm(AOwner) {
@@ -9,18 +11,10 @@ TfrmRules::TfrmRules(TComponent* AOwner) : TForm(AOwner) {
   SetClientHeight(400);
   SetClientWidth(500);
   SetColor(clBtnFace);
-  Font()->SetColor(clWindowText);
-  Font()->SetHeight(-11);
-  Font()->SetName("MS Sans Serif");
-  Font()->SetStyle(0);
+  SetStoredFont(this);
   SetPosition(poMainFormCenter);
 
-  imgEng = new TImage(this);
-  imgEng->SetName("imgEng");
-  imgEng->SetParent(this);
-  imgEng->SetBounds(0, 0, 500, 400);
-  imgEng->SetAutoSize(true);
-  imgEng->Picture()->LoadFromResourceName("frmRules_imgEng");
+  imgEng = NewStoredPicture(this, "imgEng", 0, 0, 500, 400);
   imgEng->OnClick = [this](TObject* Sender) { imgEngClick(Sender); };
 }
 

@@ -10,12 +10,12 @@ src=$2
 case=$3
 pictures="$src/resources/pictures"
 work=$(mktemp -d)
-xvfb_pid=""
 qz_pid=""
+. "$(dirname "$0")/../xvfb.sh"
 
 cleanup() {
   [ -n "$qz_pid" ] && kill "$qz_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -27,16 +27,7 @@ fail() {
   exit 1
 }
 
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-  local tenths=$1
-  shift
-  for ((i = 0; i < tenths; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+. "$(dirname "$0")/screen.sh"
 
 # Without a display, started as from an ssh shell (no display named, no
 # video driver asked for), the program says so in one line and fails at once.
@@ -56,34 +47,10 @@ fi
 
 . "$(dirname "$0")/../needs.sh" Xvfb xdotool xwininfo import convert compare
 
-# A free display number chosen by the server itself.
-# -noreset: a server that resets when its last client leaves drops a client
-# connecting meanwhile, and the program would find no display.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb || fail "$xvfb_error"
 export SDL_AUDIODRIVER=dummy
 # The real X driver, whatever the test environment names for the unit tests.
 export SDL_VIDEODRIVER=x11
-
-# The main window's geometry as the X server has it: WIDTHxHEIGHT+X+Y.
-main_geometry() { xwininfo -root -children | awk '/ 760x520\+/ { print $(NF-1); exit }'; }
-
-shot() { import -window root "$work/shot.png"; }
-
-# Pixels of a WxH area at screen (X, Y) of the last screenshot that differ
-# from the same area of a picture at (PX, PY).
-differing() {  # X Y W H PICTURE PX PY
-  convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage "$work/a.png"
-  convert "$5" -crop "$3x$4+$6+$7" +repage -type TrueColor "$work/b.png"
-  compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
-}
-
-# Screen position of cell (X, Y) of the field or the sample, top-left corner.
-cell() {  # BOARD_LEFT X Y
-  echo $((win_x + $1 + 10 + ($2 - 1) * 32)) $((win_y + 59 + 10 + ($3 - 1) * 32))
-}
 
 expect_picture() {  # what X Y W H PICTURE PX PY
   local what=$1

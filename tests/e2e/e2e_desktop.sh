@@ -70,10 +70,9 @@ park() { xdotool mousemove 1275 995; sleep 0.1; }
 
 # --- The desktop.
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for 100 test -s "$work/display" || give_up "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+. "$(dirname "$0")/../xvfb.sh"
+start_xvfb || give_up "$xvfb_error"
+pids+=("$xvfb_pid")
 wait_for 100 xdpyinfo >/dev/null 2>&1 || true
 
 # The program as a player starts it: whatever the test environment names for

@@ -7,18 +7,18 @@
 # CASE: sound-never-opens | sound-stops | signals | depth-8 | display-lost | quiet-start
 set -euo pipefail
 . "$(dirname "$0")/../needs.sh" Xvfb xdotool xwininfo import convert compare
+. "$(dirname "$0")/../xvfb.sh"
 
 qz=$1
 src=$2
 case=$3
 pictures="$src/resources/pictures"
 work=$(mktemp -d)
-xvfb_pid=""
 qz_pid=""
 
 cleanup() {
   [ -n "$qz_pid" ] && kill -KILL "$qz_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
   exec 3>&- 2>/dev/null || true
   rm -rf "$work"
 }
@@ -32,31 +32,12 @@ fail() {
   exit 1
 }
 
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-  local tenths=$1
-  shift
-  for ((i = 0; i < tenths; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+. "$(dirname "$0")/screen.sh"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-start_xvfb() {  # DEPTH
-  Xvfb -displayfd 4 -screen 0 "1280x1024x$1" -nolisten tcp -noreset 4>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  wait_for 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  export DISPLAY=":$(head -n1 "$work/display")"
-  rm -f "$work/display"
-}
-
-stop_xvfb() {
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=""
+xvfb() {  # DEPTH
+  start_xvfb "$1" || fail "$xvfb_error"
 }
 
 # The real X driver, whatever the environment names for the unit tests.
@@ -67,19 +48,6 @@ export SDL_VIDEODRIVER=x11
 start_qz() {  # [VAR=VALUE ...]: the environment of this start
   env --default-signal=INT "$@" "$qz" >"$work/out" 2>"$work/err" &
   qz_pid=$!
-}
-
-main_geometry() { xwininfo -root -children | awk '/ 760x520\+/ { print $(NF-1); exit }'; }
-shot() { import -window root "$work/shot.png"; }
-
-differing() {  # X Y W H PICTURE PX PY
-  convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage "$work/a.png"
-  convert "$5" -crop "$3x$4+$6+$7" +repage -type TrueColor "$work/b.png"
-  compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true
-}
-
-cell() {  # BOARD_LEFT X Y: the screen position of a cell's top-left corner
-  echo $((win_x + $1 + 10 + ($2 - 1) * 32)) $((win_y + 59 + 10 + ($3 - 1) * 32))
 }
 
 # The first frame is up once the field's top-left corner cube shows.
@@ -141,7 +109,7 @@ case $case in
   sound-never-opens)
     # Nobody opens the FIFO, so the driver's opening never ends.
     mkfifo "$work/sink"
-    start_xvfb 24
+    xvfb 24
     started=$(now_ms)
     start_qz SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sink"
     await_first_frame 20
@@ -159,7 +127,7 @@ case $case in
     # the pipe is full, as with a sound server that hangs.
     mkfifo "$work/sink"
     exec 3<>"$work/sink"
-    start_xvfb 24
+    xvfb 24
     for ending in close-button sigterm-in-a-waited-sound; do
       start_qz SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sink"
       await_first_frame 50
@@ -182,7 +150,7 @@ case $case in
   signals)
     # SIGTERM and SIGINT end the game cleanly, idle, with a cube flying, with a
     # modal side window open and in a waited sound.
-    start_xvfb 24
+    xvfb 24
     for signal in TERM INT; do
       for state in idle flying about sound; do
         audio=(SDL_AUDIODRIVER=dummy)
@@ -201,7 +169,7 @@ case $case in
     ;;
   depth-8)
     # An 8-bit PseudoColor screen, which SDL's window surfaces cannot draw on.
-    start_xvfb 8
+    xvfb 8
     started=$(now_ms)
     start_qz SDL_AUDIODRIVER=dummy
     expect_end "on an 8-bit screen" 50 1 "$started"
@@ -210,7 +178,7 @@ case $case in
     ;;
   display-lost)
     for state in idle about sound; do
-      start_xvfb 24
+      xvfb 24
       audio=(SDL_AUDIODRIVER=dummy)
       [ "$state" = sound ] && audio=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw")
       start_qz "${audio[@]}"
@@ -229,7 +197,7 @@ case $case in
     done
     ;;
   quiet-start)
-    start_xvfb 24
+    xvfb 24
     # With a sound device (the dummy driver stands in): nothing at all.
     start_qz SDL_AUDIODRIVER=dummy
     await_first_frame 50

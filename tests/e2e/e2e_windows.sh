@@ -18,12 +18,12 @@ WORK=$(mktemp -d)
 [ -n "$SHOTS" ] || SHOTS=$WORK
 mkdir -p "$SHOTS" "$WORK/bin"
 failures=0
-xvfb_pid=
 qz_pid=
+. "$(dirname "$0")/../xvfb.sh"
 
 cleanup() {
   [ -n "$qz_pid" ] && kill "$qz_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  stop_xvfb
   wait 2>/dev/null
   rm -rf "$WORK"
 }
@@ -42,12 +42,7 @@ chmod +x "$WORK/bin/xdg-open"
 
 . "$(dirname "$0")/../needs.sh" Xvfb xdotool import convert compare identify
 
-# Xvfb picks a free display and tells it on fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
-[ -s "$WORK/display" ] || { echo "Xvfb did not start"; exit 100; }
-export DISPLAY=":$(head -n1 "$WORK/display")"
+start_xvfb || { echo "$xvfb_error"; exit 100; }
 
 shot() { import -window root "$SHOTS/$1.png" 2>/dev/null; }
 

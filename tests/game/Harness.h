@@ -16,6 +16,7 @@
 #include "platform/host/fake/FakeHost.h"
 #include "platform/vcl/Application.h"
 #include "platform/win/Resources.h"
+#include "windows/SideWindows.h"
 #include "windows/about.h"
 #include "windows/finish.h"
 #include "windows/option.h"
@@ -142,11 +143,7 @@ class GameTest : public ::testing::Test {
     app = std::make_unique<TApplication>();
     Application->Initialize();
     Application->CreateForm(Form1);
-    Application->CreateForm(frmAbout);
-    Application->CreateForm(frmRules);
-    Application->CreateForm(frmWin);
-    Application->CreateForm(frmFinish);
-    Application->CreateForm(frmOption);
+    CreateSideWindows();
     Application->RunFor(0);
   }
   ~GameTest() override {

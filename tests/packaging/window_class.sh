@@ -7,13 +7,13 @@ set -euo pipefail
 build=$1
 bindir=$2 datadir=$3
 . "$(dirname "$0")/../needs.sh" Xvfb xwininfo xprop
+. "$(dirname "$0")/../xvfb.sh"
 
 root=$(mktemp -d)
-xvfb=""
 qz=""
 cleanup() {
   [ -n "$qz" ] && kill "$qz" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  stop_xvfb
   wait 2>/dev/null || true
   rm -rf "$root"
 }
@@ -22,12 +22,7 @@ trap cleanup EXIT
 DESTDIR=$root cmake --install "$build" >/dev/null
 wanted=$(sed -n 's/^StartupWMClass=//p' "$root$datadir/applications/org.example.qz.desktop")
 
-# -noreset: see tests/x11/on_xvfb.sh.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$root/display" 2>"$root/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$root/display" ] && break; sleep 0.1; done
-[ -s "$root/display" ] || { echo "FAIL: Xvfb did not start: $(cat "$root/xvfb.log")"; exit 1; }
-export DISPLAY=":$(head -n1 "$root/display")"
+start_xvfb || { echo "FAIL: $xvfb_error"; exit 1; }
 
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$root$bindir/qz" 2>"$root/qz.log" &
 qz=$!

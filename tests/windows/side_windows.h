@@ -17,6 +17,7 @@
 #include "platform/host/fake/FakeHost.h"
 #include "platform/vcl/Application.h"
 #include "resources/embedded.h"
+#include "windows/SideWindows.h"
 #include "windows/about.h"
 #include "windows/finish.h"
 #include "windows/option.h"
@@ -44,11 +45,7 @@ class SideWindowsTest : public ::testing::Test {
     app.emplace();
     Application->CreateForm(mainForm);
     mainForm->SetBounds(kMainLeft, kMainTop, 760, 520);
-    Application->CreateForm(frmAbout);
-    Application->CreateForm(frmRules);
-    Application->CreateForm(frmWin);
-    Application->CreateForm(frmFinish);
-    Application->CreateForm(frmOption);
+    CreateSideWindows();
     SoundOn = true;
     Application->RunFor(20);
   }
