@@ -1,5 +1,6 @@
 #include "tools/solver/Search.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "tools/solver/Backward.h"
@@ -47,7 +48,7 @@ int ShowLeastInnerMoves(const Rules::Board& target, int atLeast, std::int64_t ma
                         std::vector<Rules::Cell>* found) {
   if (atLeast <= 0) return 0;
   BackwardSearch search(target, atLeast - 1, false);
-  while (search.Advance(kProofSlice)) {
+  while (search.Advance(std::min(kProofSlice, maxBoards + 1 - search.Boards()))) {
     if (search.Boards() > maxBoards) return search.InnerMovesAllowed();
   }
   if (!search.Found()) return atLeast;
