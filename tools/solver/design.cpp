@@ -1,6 +1,6 @@
 // qz-design: measures drafts of levels before they go into the level table.
 //
-//   qz-design FILE [MAX_BOARDS]
+//   qz-design FILE [MAX_BOARDS [THREADS]]
 //
 // FILE holds drafts, each a line with its name and eight lines of the inner
 // field drawn with # and . (one line per row from the top); blank lines and
@@ -59,7 +59,7 @@ bool Read(const char* path, std::vector<Draft>& drafts) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: qz-design FILE [MAX_BOARDS]\n");
+    std::fprintf(stderr, "usage: qz-design FILE [MAX_BOARDS [THREADS]]\n");
     return 2;
   }
   std::vector<Draft> drafts;
@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   Solver::SearchLimits limits;
+  limits.MaxInnerMoves = 8;
   if (argc > 2) limits.MaxBoards = std::atoll(argv[2]);
   std::atomic<std::size_t> next{0};
   auto work = [&] {
@@ -78,7 +79,8 @@ int main(int argc, char** argv) {
       drafts[i].Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
   };
-  const std::size_t count = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 1, drafts.size());
+  const std::size_t wanted = argc > 3 ? static_cast<std::size_t>(std::atoi(argv[3])) : std::thread::hardware_concurrency() / 2;
+  const std::size_t count = std::clamp<std::size_t>(wanted, 1, drafts.size());
   std::vector<std::thread> threads;
   for (std::size_t i = 1; i < count; ++i) threads.emplace_back(work);
   work();
