@@ -61,6 +61,10 @@ TEST(Symmetries, FullySymmetricOnlyUnderAllEight) {
 TEST(Distance, CountsDifferingInnerCellsUnderTheBestSymmetry) {
   const Board one = Level(1);
   EXPECT_EQ(Solver::Distance(one, one), 0);
+  // A shape that no other symmetry keeps: only the identity matches it.
+  const Board shape = With({{2, 2}, {3, 2}, {2, 3}, {5, 4}, {9, 7}});
+  EXPECT_EQ(Solver::Distance(shape, shape), 0);
+  EXPECT_EQ(Solver::Distance(shape, Solver::Transformed(shape, 5)), 0);
   EXPECT_EQ(Solver::Distance(one, Level(2)), 12);
   // Two columns and two rows of eight: the quarter turn makes them equal.
   EXPECT_EQ(Solver::Distance(one, Solver::Transformed(one, 1)), 0);
