@@ -17,6 +17,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/LevelTable.h"
@@ -86,22 +87,42 @@ TEST(LevelClimb, NoStackerWinsMoreThanOnePercent) {
   }
 }
 
+// The fewest inner moves each level's stored solution makes are shown to be
+// the fewest of any solution; the levels are shown side by side, one thread
+// each, since the searches take a few seconds together.
+std::vector<int> ShownLeastInnerMoves(const std::vector<int>& storedInner) {
+  std::vector<int> shown(storedInner.size(), -1);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < storedInner.size(); ++i) {
+    threads.emplace_back([&, i] {
+      shown[i] = Solver::ShowLeastInnerMoves(Level(kFirstDesigned + static_cast<int>(i)), storedInner[i], kProofBoards);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  return shown;
+}
+
 // The stored solution of each designed level is a shortest one, and the
 // bands' medians climb.
 TEST(LevelClimb, InnerMovesAndShortestSolutionsClimbByBand) {
   const auto stored = StoredSolutions();
-  std::vector<std::vector<int>> bands((LevelCount - kFirstDesigned + 1) / kBandSize);
+  std::vector<int> storedInner;
   for (int level = kFirstDesigned; level <= LevelCount; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     const Rules::Board target = Level(level);
     ASSERT_TRUE(stored.count(level));
     const std::vector<Rules::Cell>& clicks = stored.at(level);
     ASSERT_TRUE(Replays(clicks, target));
-    const int inner = static_cast<int>(clicks.size()) - target.Cubes();
-    EXPECT_GE(inner, RequiredInnerMoves(level));
-    // Shown exhaustively: no solution with fewer inner moves than the stored.
-    EXPECT_EQ(Solver::ShowLeastInnerMoves(target, inner, kProofBoards), inner);
-    bands[(level - kFirstDesigned) / kBandSize].push_back(static_cast<int>(clicks.size()));
+    storedInner.push_back(static_cast<int>(clicks.size()) - target.Cubes());
+    EXPECT_GE(storedInner.back(), RequiredInnerMoves(level));
+  }
+  // Shown exhaustively: no solution with fewer inner moves than the stored.
+  const std::vector<int> shown = ShownLeastInnerMoves(storedInner);
+  std::vector<std::vector<int>> bands((LevelCount - kFirstDesigned + 1) / kBandSize);
+  for (int level = kFirstDesigned; level <= LevelCount; ++level) {
+    const std::size_t i = static_cast<std::size_t>(level - kFirstDesigned);
+    EXPECT_EQ(shown[i], storedInner[i]) << "level " << level;
+    bands[i / kBandSize].push_back(Level(level).Cubes() + storedInner[i]);
   }
   for (std::size_t band = 1; band < bands.size(); ++band) {
     EXPECT_LT(Median(bands[band - 1]), Median(bands[band])) << "band " << band + 1;
