@@ -2,11 +2,12 @@
 // row, each under its number, drawn with the game's own cube picture at half
 // its size, so that the climb from level to level can be seen at a glance.
 //
-//   qz-levels-picture [OUT.png]      docs/levels.png unless named
+//   qz-levels-picture [FOLDER]      writes FOLDER/levels.png, docs/ unless named
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -174,7 +175,8 @@ void DrawLevel(Indexed& image, const Indexed& cube, int level, int left, int top
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* out = argc > 1 ? argv[1] : QZ_LEVELS_PICTURE;
+  const std::filesystem::path folder = argc > 1 ? argv[1] : QZ_DOCS_DIR;
+  const std::filesystem::path out = folder / "levels.png";
   Indexed cube;
   if (!ReadBmp8(QZ_CUBE_PICTURE, cube)) {
     std::fprintf(stderr, "qz-levels-picture: cannot read the cube picture %s\n", QZ_CUBE_PICTURE);
@@ -196,10 +198,12 @@ int main(int argc, char** argv) {
     DrawLevel(image, cube, level, left, top + kLabel, empty);
   }
   const Bytes png = Png(image);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
   std::ofstream file(out, std::ios::binary);
   file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   if (!file) {
-    std::fprintf(stderr, "qz-levels-picture: cannot write %s\n", out);
+    std::fprintf(stderr, "qz-levels-picture: cannot write %s\n", out.string().c_str());
     return 1;
   }
   return 0;
