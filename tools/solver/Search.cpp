@@ -1,11 +1,16 @@
 #include "tools/solver/Search.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "tools/solver/Backward.h"
 #include "tools/solver/Forward.h"
 
 namespace Solver {
+
+namespace {
+constexpr std::int64_t kProofSlice = 100'000;
+}  // namespace
 
 Solution Solve(const Rules::Board& target, const SearchLimits& limits) {
   // The searches from either end take turns, so the one that suits the target
@@ -37,6 +42,33 @@ Solution Solve(const Rules::Board& target, const SearchLimits& limits) {
   solution.Clicks = forward.Found() ? forward.Clicks() : backward->Clicks();
   solution.Boards = boards();
   return solution;
+}
+
+int ShowLeastInnerMoves(const Rules::Board& target, int atLeast, std::int64_t maxBoards,
+                        std::vector<Rules::Cell>* found) {
+  if (atLeast <= 0) return 0;
+  BackwardSearch search(target, atLeast - 1, false);
+  while (search.Advance(std::min(kProofSlice, maxBoards + 1 - search.Boards()))) {
+    if (search.Boards() > maxBoards) return search.InnerMovesAllowed();
+  }
+  if (!search.Found()) return atLeast;
+  // Every smaller count ran dry before this one found its way.
+  if (found) *found = search.Clicks();
+  return search.InnerMovesAllowed();
+}
+
+Measured Measure(const Rules::Board& target, const SearchLimits& limits) {
+  Measured measured;
+  measured.Shortest = Solve(target, limits);
+  if (!measured.Shortest.Found) return measured;
+  measured.InnerMoves = static_cast<int>(measured.Shortest.Clicks.size()) - target.Cubes();
+  std::vector<Rules::Cell> shorter;
+  measured.LeastInnerMoves = ShowLeastInnerMoves(target, measured.InnerMoves, limits.MaxBoards, &shorter);
+  if (!shorter.empty()) {
+    measured.Shortest.Clicks = shorter;
+    measured.InnerMoves = measured.LeastInnerMoves;
+  }
+  return measured;
 }
 
 }  // namespace Solver

@@ -22,6 +22,9 @@ class SteppedSearch {
 
   bool Found() const { return found_; }
   std::int64_t Boards() const { return boards_; }
+  // The inner moves the search allows now; it has shown that no way with
+  // fewer exists (0 before it starts).
+  int InnerMovesAllowed() const { return innerMoves_ < 0 ? 0 : innerMoves_; }
   // The clicks from the border-only field to the target, in playing order.
   std::vector<Rules::Cell> Clicks() const;
 

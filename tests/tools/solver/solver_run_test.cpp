@@ -1,5 +1,5 @@
-// The solver as it is run: every level it prints comes with its layout and a
-// solution that the rules play to that layout.
+// The solver as it is run: every level it prints comes with its layout, a
+// solution that the rules play to that layout and the level's figures.
 
 #include <gtest/gtest.h>
 
@@ -70,6 +70,14 @@ TEST(SolverRun, PrintsASolutionThatReplaysForEveryLevel) {
       field = Rules::Click(field, click.X, click.Y);
     }
     EXPECT_TRUE(Rules::Solved(field, target));
+
+    // The figures: the length just printed, and the inner moves it makes.
+    ASSERT_TRUE(std::getline(out, line));
+    const std::string shortest = "shortest " + std::to_string(count) + " clicks";
+    EXPECT_EQ(line.substr(0, shortest.size()), shortest) << line;
+    const std::string inner = "inner moves " + std::to_string(count - target.Cubes()) + " (";
+    EXPECT_NE(line.find(inner), std::string::npos) << line;
+    EXPECT_NE(line.find(", stacking chance "), std::string::npos) << line;
   }
   EXPECT_FALSE(std::getline(out, line)) << "unexpected: " << line;
 }

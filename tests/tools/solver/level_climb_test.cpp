@@ -1,0 +1,152 @@
+// The levels after the given ten climb: computed from the level table with
+// the rules, the stored solutions giving the length of a shortest one and the
+// exhaustive search showing that none is shorter.
+//
+// The rules they keep: no seeded stacker wins more than 1 % of its tries from
+// level 11 on; the fewest inner moves are at least 1 for levels 16 to 20, 2
+// for 21 to 25 and 3 for 26 to 30; the median shortest solution rises from
+// band to band (11-15, 16-20, 21-25, 26-30) and reaches 24 clicks in the last;
+// at most four of the twenty are the same under all eight symmetries of the
+// square and at most five share one count of cubes; and no two of all thirty
+// levels lie closer than 10 inner cells apart under any symmetry.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/LevelTable.h"
+#include "game/Rules.h"
+#include "tools/solver/Difficulty.h"
+#include "tools/solver/Search.h"
+
+namespace {
+
+constexpr int kFirstDesigned = 11;
+constexpr int kBandSize = 5;
+constexpr int kMaxStackingWins = Solver::kStackingTries / 100;
+constexpr int kLastBandMedian = 24;
+constexpr int kMinDistance = 10;
+constexpr int kMaxFullySymmetric = 4;
+constexpr int kMaxSharingACount = 5;
+// Enough for the proof of every level of the table; a level that needs more
+// is too slow to keep in the suite and fails here.
+constexpr std::int64_t kProofBoards = 20'000'000;
+
+Rules::Board Level(int level) { return Rules::FromLayout(&LevelTable[(level - 1) * 100]); }
+
+// The fewest inner moves a level of each band must need.
+int RequiredInnerMoves(int level) {
+  if (level >= 26) return 3;
+  if (level >= 21) return 2;
+  if (level >= 16) return 1;
+  return 0;
+}
+
+// The stored solutions, "N: X,Y X,Y ..." a line.
+std::map<int, std::vector<Rules::Cell>> StoredSolutions() {
+  std::map<int, std::vector<Rules::Cell>> stored;
+  std::ifstream file(QZ_SOLUTIONS);
+  EXPECT_TRUE(file) << "cannot read " << QZ_SOLUTIONS;
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    int level = 0;
+    char colon = 0, comma = 0;
+    words >> level >> colon;
+    Rules::Cell c;
+    while (words >> c.X >> comma >> c.Y) stored[level].push_back(c);
+  }
+  return stored;
+}
+
+bool Replays(const std::vector<Rules::Cell>& clicks, const Rules::Board& target) {
+  Rules::Board field;
+  for (const Rules::Cell& c : clicks) {
+    const Rules::Board next = Rules::Click(field, c.X, c.Y);
+    if (next == field || Rules::Solved(field, target)) return false;
+    field = next;
+  }
+  return Rules::Solved(field, target);
+}
+
+int Median(std::vector<int> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+TEST(LevelClimb, NoStackerWinsMoreThanOnePercent) {
+  for (int level = kFirstDesigned; level <= LevelCount; ++level) {
+    EXPECT_LE(Solver::StackingWins(Level(level), static_cast<std::uint64_t>(level)), kMaxStackingWins)
+        << "level " << level;
+  }
+}
+
+// The fewest inner moves each level's stored solution makes are shown to be
+// the fewest of any solution; the levels are shown side by side, one thread
+// each, since the searches take a few seconds together.
+std::vector<int> ShownLeastInnerMoves(const std::vector<int>& storedInner) {
+  std::vector<int> shown(storedInner.size(), -1);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < storedInner.size(); ++i) {
+    threads.emplace_back([&, i] {
+      shown[i] = Solver::ShowLeastInnerMoves(Level(kFirstDesigned + static_cast<int>(i)), storedInner[i], kProofBoards);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  return shown;
+}
+
+// The stored solution of each designed level is a shortest one, and the
+// bands' medians climb.
+TEST(LevelClimb, InnerMovesAndShortestSolutionsClimbByBand) {
+  const auto stored = StoredSolutions();
+  std::vector<int> storedInner;
+  for (int level = kFirstDesigned; level <= LevelCount; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const Rules::Board target = Level(level);
+    ASSERT_TRUE(stored.count(level));
+    const std::vector<Rules::Cell>& clicks = stored.at(level);
+    ASSERT_TRUE(Replays(clicks, target));
+    storedInner.push_back(static_cast<int>(clicks.size()) - target.Cubes());
+    EXPECT_GE(storedInner.back(), RequiredInnerMoves(level));
+  }
+  // Shown exhaustively: no solution with fewer inner moves than the stored.
+  const std::vector<int> shown = ShownLeastInnerMoves(storedInner);
+  std::vector<std::vector<int>> bands((LevelCount - kFirstDesigned + 1) / kBandSize);
+  for (int level = kFirstDesigned; level <= LevelCount; ++level) {
+    const std::size_t i = static_cast<std::size_t>(level - kFirstDesigned);
+    EXPECT_EQ(shown[i], storedInner[i]) << "level " << level;
+    bands[i / kBandSize].push_back(Level(level).Cubes() + storedInner[i]);
+  }
+  for (std::size_t band = 1; band < bands.size(); ++band) {
+    EXPECT_LT(Median(bands[band - 1]), Median(bands[band])) << "band " << band + 1;
+  }
+  EXPECT_GE(Median(bands.back()), kLastBandMedian);
+}
+
+TEST(LevelClimb, FewSymmetricAndFewOfOneSize) {
+  int symmetric = 0;
+  std::map<int, int> sizes;
+  for (int level = kFirstDesigned; level <= LevelCount; ++level) {
+    symmetric += Solver::FullySymmetric(Level(level)) ? 1 : 0;
+    ++sizes[Level(level).Cubes()];
+  }
+  EXPECT_LE(symmetric, kMaxFullySymmetric);
+  for (const auto& [cubes, levels] : sizes) EXPECT_LE(levels, kMaxSharingACount) << cubes << " cubes";
+}
+
+TEST(LevelClimb, NoTwoLevelsAlike) {
+  for (int a = 1; a <= LevelCount; ++a) {
+    for (int b = a + 1; b <= LevelCount; ++b) {
+      EXPECT_GE(Solver::Distance(Level(a), Level(b)), kMinDistance) << "levels " << a << " and " << b;
+    }
+  }
+}
+
+}  // namespace

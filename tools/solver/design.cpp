@@ -1,0 +1,112 @@
+// qz-design: measures drafts of levels before they go into the level table.
+//
+//   qz-design FILE [MAX_BOARDS [THREADS]]
+//
+// FILE holds drafts, each a line with its name and eight lines of the inner
+// field drawn with # and . (one line per row from the top); blank lines and
+// lines starting with ';' are skipped. For each draft it prints its cubes,
+// the shortest solution found, the inner moves that solution makes and the
+// least number shown to be needed (the search gives up after MAX_BOARDS
+// boards, 20 million unless given), the stacking chance with the draft's
+// place in the file plus 10 as the seed, whether it is the same under every
+// symmetry of the square, and the nearest of the given ten levels and of the
+// other drafts (see tools/solver/Difficulty.h for the figures).
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/LevelTable.h"
+#include "tools/solver/Difficulty.h"
+#include "tools/solver/Search.h"
+
+namespace {
+
+struct Draft {
+  std::string Name;
+  Rules::Board Board;
+  Solver::Measured Measured;
+  int StackingWins = 0;
+  double Seconds = 0;
+};
+
+bool Read(const char* path, std::vector<Draft>& drafts) {
+  std::ifstream in(path);
+  if (!in) return false;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == ';') continue;
+    lines.push_back(line);
+  }
+  for (std::size_t i = 0; i + 9 <= lines.size(); i += 9) {
+    Draft draft{lines[i], {}, {}, 0, 0};
+    for (int y = 0; y < 8; ++y) {
+      const std::string& row = lines[i + 1 + y];
+      for (int x = 0; x < 8 && x < static_cast<int>(row.size()); ++x) draft.Board.Set(x + 2, y + 2, row[x] == '#');
+    }
+    drafts.push_back(draft);
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: qz-design FILE [MAX_BOARDS [THREADS]]\n");
+    return 2;
+  }
+  std::vector<Draft> drafts;
+  if (!Read(argv[1], drafts)) {
+    std::fprintf(stderr, "qz-design: cannot read %s\n", argv[1]);
+    return 2;
+  }
+  Solver::SearchLimits limits;
+  limits.MaxInnerMoves = 8;
+  if (argc > 2) limits.MaxBoards = std::atoll(argv[2]);
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < drafts.size();) {
+      const auto start = std::chrono::steady_clock::now();
+      drafts[i].Measured = Solver::Measure(drafts[i].Board, limits);
+      drafts[i].StackingWins = Solver::StackingWins(drafts[i].Board, i + 11);
+      drafts[i].Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+  };
+  const std::size_t wanted = argc > 3 ? static_cast<std::size_t>(std::atoi(argv[3])) : std::thread::hardware_concurrency() / 2;
+  const std::size_t count = std::clamp<std::size_t>(wanted, 1, drafts.size());
+  std::vector<std::thread> threads;
+  for (std::size_t i = 1; i < count; ++i) threads.emplace_back(work);
+  work();
+  for (std::thread& thread : threads) thread.join();
+  for (std::size_t i = 0; i < drafts.size(); ++i) {
+    const Draft& d = drafts[i];
+    int given = 65, givenLevel = 0, other = 65, otherDraft = 0;
+    for (int level = 1; level <= 10; ++level) {
+      const int distance = Solver::Distance(d.Board, Rules::FromLayout(&LevelTable[(level - 1) * 100]));
+      if (distance < given) given = distance, givenLevel = level;
+    }
+    for (std::size_t j = 0; j < drafts.size(); ++j) {
+      if (j == i) continue;
+      const int distance = Solver::Distance(d.Board, drafts[j].Board);
+      if (distance < other) other = distance, otherDraft = static_cast<int>(j + 1);
+    }
+    const Solver::Measured& m = d.Measured;
+    std::printf("%2zu %-24s cubes %2d  ", i + 1, d.Name.c_str(), d.Board.Cubes());
+    if (m.Shortest.Found) {
+      std::printf("clicks %2zu inner %d%s  ", m.Shortest.Clicks.size(), m.InnerMoves,
+                  m.Proved() ? "   " : (" >=" + std::to_string(m.LeastInnerMoves)).c_str());
+    } else {
+      std::printf("no solution          ");
+    }
+    std::printf("stack %5.1f%%  %s  given %2d(%2d)  draft %2d(%2d)  %.1fs\n", 100.0 * d.StackingWins / Solver::kStackingTries,
+                Solver::FullySymmetric(d.Board) ? "sym" : "   ", givenLevel, given, otherDraft, other, d.Seconds);
+  }
+  return 0;
+}
