@@ -8,6 +8,8 @@ TfrmWin* frmWin = nullptr;
 TfrmWin::TfrmWin(TComponent* AOwner) : TForm(AOwner) {
   SetName("frmWin");
   SetBorderStyle(TFormBorderStyle::bsNone);
+  // Stored empty: naming the form copied its name into the caption.
+  SetCaption("");
   SetClientHeight(131);
   SetClientWidth(380);
   SetColor(clBtnFace);

@@ -12,6 +12,7 @@ namespace {
 struct StoredWindow {
   const char* name;
   TForm* (*form)();
+  const char* caption;
   int clientWidth, clientHeight;
   TColor color;
 };
@@ -19,11 +20,11 @@ struct StoredWindow {
 void PrintTo(const StoredWindow& w, std::ostream* os) { *os << w.name; }
 
 const StoredWindow kWindows[] = {
-    {"frmAbout", [] { return static_cast<TForm*>(frmAbout); }, 447, 196, clBtnFace},
-    {"frmRules", [] { return static_cast<TForm*>(frmRules); }, 500, 400, clBtnFace},
-    {"frmWin", [] { return static_cast<TForm*>(frmWin); }, 380, 131, clBtnFace},
-    {"frmFinish", [] { return static_cast<TForm*>(frmFinish); }, 450, 301, clLime},
-    {"frmOption", [] { return static_cast<TForm*>(frmOption); }, 255, 167, clBtnFace},
+    {"frmAbout", [] { return static_cast<TForm*>(frmAbout); }, "About / О программе", 447, 196, clBtnFace},
+    {"frmRules", [] { return static_cast<TForm*>(frmRules); }, "Rules / Правила", 500, 400, clBtnFace},
+    {"frmWin", [] { return static_cast<TForm*>(frmWin); }, "", 380, 131, clBtnFace},
+    {"frmFinish", [] { return static_cast<TForm*>(frmFinish); }, "frmFinish", 450, 301, clLime},
+    {"frmOption", [] { return static_cast<TForm*>(frmOption); }, "frmOption", 255, 167, clBtnFace},
 };
 
 class StoredWindowTest : public SideWindowsTest, public ::testing::WithParamInterface<StoredWindow> {};
@@ -32,6 +33,7 @@ TEST_P(StoredWindowTest, HasTheStoredPropertiesAndFont) {
   const StoredWindow& w = GetParam();
   TForm* form = w.form();
   EXPECT_EQ(form->Name(), w.name);
+  EXPECT_EQ(form->Caption(), w.caption);
   EXPECT_EQ(form->BorderStyle(), TFormBorderStyle::bsNone);
   EXPECT_EQ(form->Position(), poMainFormCenter);
   EXPECT_EQ(form->ClientWidth(), w.clientWidth);
