@@ -24,7 +24,9 @@
 // it; OnCreate runs inside CreateForm once the constructor has finished.
 //
 // Icon is the picture the desktop shows for the program (taskbar, task
-// switcher): it goes to the main form's window, now and whenever it changes.
+// switcher). It goes to the main form's window when that is made, and again
+// whenever the icon is loaded, assigned or resized; side windows, which stay
+// with the main window, carry none of their own.
 
 #include <cstdint>
 #include <deque>

@@ -51,8 +51,8 @@ class TToolkit {
 
   std::vector<TForm*> forms;  // bottom first
   std::vector<TTimer*> timers;
-  TForm* mainForm = nullptr;
-  TForm* activeForm = nullptr;
+  TForm* mainForm = nullptr;    // the first form made by CreateForm
+  TForm* activeForm = nullptr;  // a modal showing keeps the one before it on its stack
   bool minimized = false;
   bool terminated = false;
   // One pass of the application's loop, which a modal showing runs.
@@ -61,8 +61,11 @@ class TToolkit {
   TControl* capture = nullptr;
   TControl* hover = nullptr;
   Press lastPress;
+  // Where the pointer was at the last look for the control under it, and
+  // whether a change since then asks for another.
   host::Point lookedAt{INT_MIN, INT_MIN};
   bool lookAgain = true;
+  // The cursor last asked of the host, and for which window.
   host::WindowId cursorWindow = 0;
   host::Cursor cursorShown = host::Cursor::Arrow;
 };
