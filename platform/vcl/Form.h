@@ -13,14 +13,14 @@
 // A window's stored definition is plain C++ in its constructor: one block per
 // control in creation order, setting the stored properties in their stored
 // order and binding the handlers; pictures are read straight into the
-// control's existing bitmap (main/main.cpp is the largest). The application
-// creates the form with CreateForm, which sets the global reference before
-// the constructor runs and raises OnCreate after it has finished; the first
-// form so created is the main form.
+// control's existing bitmap. The application creates the form with
+// CreateForm, which sets the global reference before the constructor runs and
+// raises OnCreate after it has finished; the first form so created is the
+// main form.
 //
-// The forms, the active one and the modal showings in progress are the
-// current application's (TToolkit); a form made while there is none takes
-// no input.
+// The forms and the active one are the current application's (TToolkit),
+// and a modal showing runs that application's loop; a form made while there
+// is no application takes no input.
 
 #include <cstdint>
 #include <vector>
