@@ -4,9 +4,9 @@
 // mouse's state (capture, hover, the double-click memory, the pointer's last
 // look and the cursor last shown). The application owns one, which is the
 // current one while it lives, so that an application made after another (a
-// test after a test) starts fresh. The classes of the layer reach it through
-// Current(); while there is no application it is null, and nothing is listed,
-// routed or fired.
+// test after a test) starts fresh; one application lives at a time. The
+// classes of the layer reach it through Current(); while there is no
+// application it is null, and nothing is listed, routed or fired.
 
 #include <climits>
 #include <cstdint>
