@@ -1,7 +1,6 @@
 #include "main/main.h"
 
 #include "platform/vcl/Application.h"
-#include "platform/vcl/Mouse.h"
 #include "windows/about.h"
 #include "windows/option.h"
 #include "windows/rules.h"

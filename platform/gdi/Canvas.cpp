@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/gdi/Bitmap.h"
-#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/Font.h"
 
 TCanvas::TCanvas() = default;
 

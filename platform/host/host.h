@@ -108,13 +108,28 @@ class Host {
   // covers the whole client area.
   virtual void Present(WindowId window, const PixelView& pixels, Rect area) = 0;
 
-  // Waits for the next event until the clock reaches `deadline` (ms, see Now).
-  // Returns false when the deadline passed first. Never spins.
+  // Waits for the next event until the clock reaches `deadline` (ms, see Now)
+  // and never spins; with the deadline passed it only looks. True with the
+  // event. False means "look again", not "the deadline has passed": the real
+  // host answers false only once the clock has reached the deadline, but the
+  // scripted host also right after a scripted action that queued no event,
+  // with the clock at the action's time, so that the loop sees what the
+  // action changed.
   virtual bool WaitEvent(Event& event, std::uint64_t deadline) = 0;
-  // Takes an event that is already waiting, without waiting.
+  // Takes an event that is already waiting, without waiting. Right after a
+  // WaitEvent that answered false the real host answers false once without
+  // looking (the display had nothing, and asking again would cost every tick
+  // of an idle loop a round of reads); what came meanwhile is taken by the
+  // next WaitEvent, which looks before it sleeps. A loop that ends its pass on
+  // a false here must therefore wait next, not conclude that nothing is
+  // there. The scripted host always looks, and first runs the scripted
+  // actions due now.
   virtual bool PollEvent(Event& event) = 0;
 
-  virtual Point MousePosition() = 0;  // on the screen
+  // The pointer on the screen as of the last mouse event handed out, not a
+  // fresh reading: where the pointer leaves a window with no button held, the
+  // real host hands out a motion over no window (window 0) for that.
+  virtual Point MousePosition() = 0;
   virtual void CaptureMouse(bool on) = 0;
 
   virtual std::uint64_t Now() = 0;  // monotonic milliseconds

@@ -10,6 +10,8 @@ TApplication* Application = nullptr;
 TApplication::TApplication() : TComponent(nullptr) {
   SetName("Application");
   Application = this;
+  toolkit_.handleMessage = [this] { HandleMessage(); };
+  icon_.OnChange = [this] { ShowIcon(); };
 }
 
 TApplication::~TApplication() {
@@ -20,32 +22,37 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Adopt(TForm* form) {
-  if (!mainForm_) {
-    mainForm_ = form;
-    TMouseRouter::LayoutChanged();  // the main form stays below the others
+  if (!toolkit_.mainForm) {
+    toolkit_.mainForm = form;
+    toolkit_.lookAgain = true;  // the main form stays below the others
   }
   form->Handle();
+  if (form == toolkit_.mainForm) ShowIcon();
   form->AfterConstruction();
 }
 
-void TApplication::FormDestroyed(TForm* form) {
-  if (mainForm_ == form) mainForm_ = nullptr;
+void TApplication::ShowIcon() {
+  TForm* main = toolkit_.mainForm;
+  if (!main || !main->HandleAllocated() || icon_.Empty()) return;
+  const gdi::GdiBitmap& pixels = *icon_.Handle();
+  host::TheHost().SetWindowIcon(main->Handle(),
+                                {pixels.Pixels(), pixels.Width(), pixels.Height(), pixels.Width()});
 }
 
 // Minimised, no form takes the pointer.
 void TApplication::SetMinimized(bool minimized) {
-  minimized_ = minimized;
-  TMouseRouter::LayoutChanged();
+  toolkit_.minimized = minimized;
+  toolkit_.lookAgain = true;
 }
 
 void TApplication::ShowMainForm() {
-  if (mainForm_ && !mainForm_->Visible()) mainForm_->Show();
+  if (toolkit_.mainForm && !toolkit_.mainForm->Visible()) toolkit_.mainForm->Show();
 }
 
 void TApplication::Run() {
-  if (!mainForm_) return;
+  if (!toolkit_.mainForm) return;
   ShowMainForm();
-  while (!terminated_) HandleMessage();
+  while (!toolkit_.terminated) HandleMessage();
 }
 
 void TApplication::RunFor(std::uint64_t ms) {
@@ -54,8 +61,8 @@ void TApplication::RunFor(std::uint64_t ms) {
 }
 
 void TApplication::ProcessMessagesUntil(std::uint64_t time) {
-  while (!terminated_ && host::TheHost().Now() < time) HandleMessage(time);
-  if (!terminated_) ProcessMessages();
+  while (!toolkit_.terminated && host::TheHost().Now() < time) HandleMessage(time);
+  if (!toolkit_.terminated) ProcessMessages();
 }
 
 void TApplication::ProcessMessages() {
@@ -71,7 +78,7 @@ void TApplication::HandleMessage(std::uint64_t limit) {
     return;
   }
   Idle();
-  if (terminated_) return;
+  if (toolkit_.terminated) return;
   // What the timers invalidated is painted before the loop sleeps.
   for (const TForm* f : TForm::Forms())
     if (f->PaintPending()) return;
@@ -114,10 +121,10 @@ void TApplication::Dispatch(const host::Event& event) {
       if (form) form->PresentAll();
       return;
     case host::EventType::Restored:
-      if (form && form == mainForm_) Restore();
+      if (form && form == toolkit_.mainForm) Restore();
       return;
     case host::EventType::Minimized:
-      if (form && form == mainForm_) SetMinimized(true);
+      if (form && form == toolkit_.mainForm) SetMinimized(true);
       return;
     case host::EventType::Moved:
       if (form) form->WindowMoved(event.screen);
@@ -143,14 +150,14 @@ void TApplication::Idle() {
 // The state follows the host's Minimized event: a desktop may leave the
 // window where it is.
 void TApplication::Minimize() {
-  if (!mainForm_ || minimized_) return;
-  host::TheHost().MinimizeWindow(mainForm_->Handle());
+  if (!toolkit_.mainForm || toolkit_.minimized) return;
+  host::TheHost().MinimizeWindow(toolkit_.mainForm->Handle());
 }
 
 void TApplication::Restore() {
-  if (!mainForm_) return;
+  if (!toolkit_.mainForm) return;
   SetMinimized(false);
-  if (mainForm_->Visible()) host::TheHost().ShowWindow(mainForm_->Handle());
+  if (toolkit_.mainForm->Visible()) host::TheHost().ShowWindow(toolkit_.mainForm->Handle());
   // The windows come back with their pixels lost on some desktops.
   for (TForm* f : TForm::Forms())
     if (f->Visible()) f->PresentAll();

@@ -1,8 +1,10 @@
 #pragma once
-// TApplication: the program's one application object, reached through the
+// TApplication: the program's application object, reached through the
 // global `Application`, which the constructor sets. It owns the forms made
 // with CreateForm (the first is the main form) and frees them when it is
-// freed; a test makes one per test, on the fake host:
+// freed, and it owns the toolkit's state (TToolkit: forms, timers, capture,
+// hover, double-click memory), so that an application made after another
+// starts fresh. A test makes one per test, on the fake host:
 //
 //   host::FakeHost fake;
 //   host::SetHost(&fake);
@@ -20,14 +22,21 @@
 // CreateForm sets the global reference before the form's constructor runs,
 // so that code in the constructor and in OnCreate can reach the form through
 // it; OnCreate runs inside CreateForm once the constructor has finished.
+//
+// Icon is the picture the desktop shows for the program (taskbar, task
+// switcher). It goes to the main form's window when that is made, and again
+// whenever the icon is loaded, assigned or resized; side windows, which stay
+// with the main window, carry none of their own.
 
 #include <cstdint>
 #include <deque>
 #include <new>
 
+#include "platform/gdi/Bitmap.h"
 #include "platform/host/host.h"
 #include "platform/vcl/Component.h"
 #include "platform/vcl/Form.h"
+#include "platform/vcl/Toolkit.h"
 
 class TApplication : public TComponent {
  public:
@@ -37,7 +46,8 @@ class TApplication : public TComponent {
   void Initialize() {}
   template <class T>
   void CreateForm(T*& reference);
-  TForm* MainForm() const { return mainForm_; }
+  TForm* MainForm() const { return toolkit_.mainForm; }
+  TBitmap* Icon() { return &icon_; }
 
   // Shows the main form and loops until the application terminates.
   void Run();
@@ -59,23 +69,21 @@ class TApplication : public TComponent {
   // Restore (or the host's Restored event) brings them all back at their place.
   void Minimize();
   void Restore();
-  bool Minimized() const { return minimized_; }
-  void Terminate() { terminated_ = true; }
-  bool Terminated() const { return terminated_; }
+  bool Minimized() const { return toolkit_.minimized; }
+  void Terminate() { toolkit_.terminated = true; }
+  bool Terminated() const { return toolkit_.terminated; }
 
  private:
-  friend class TForm;
-  void FormDestroyed(TForm* form);
   void Adopt(TForm* form);
+  void ShowIcon();
   bool TakeEvent(host::Event& event);
   void Dispatch(const host::Event& event);
   void Idle();
   void ShowMainForm();
   void SetMinimized(bool minimized);
 
-  TForm* mainForm_ = nullptr;
-  bool terminated_ = false;
-  bool minimized_ = false;
+  TToolkit toolkit_;
+  TBitmap icon_;
   std::deque<host::Event> waiting_;  // taken from the host but not yet handled
 };
 

@@ -45,13 +45,6 @@ void TComponent::RemoveComponent(TComponent* component) {
   component->owner_ = nullptr;
 }
 
-void TComponent::SetDesigning(bool designing) {
-  if (designing)
-    state_.Include(csDesigning);
-  else
-    state_.Exclude(csDesigning);
-}
-
 std::shared_ptr<const bool> TComponent::AliveFlag() {
   if (!alive_) alive_ = std::make_shared<bool>(!state_.Contains(csDestroying));
   return alive_;

@@ -29,8 +29,6 @@ class TComponent : public TObject {
   void RemoveComponent(TComponent* component);  // gives it up, frees nothing
 
   TComponentState ComponentState() const { return state_; }
-  // Design state, as a form designer would set it; some controls behave differently there.
-  void SetDesigning(bool designing);
 
   // Shared flag that turns false once destruction has begun; see TGuard.
   std::shared_ptr<const bool> AliveFlag();

@@ -1,8 +1,7 @@
 #include "platform/vcl/Control.h"
 
-#include "platform/vcl/Form.h"
 #include "platform/vcl/Guard.h"
-#include "platform/vcl/Mouse.h"
+#include "platform/vcl/Toolkit.h"
 #include "platform/vcl/WinControl.h"
 
 TShiftState KeysToShiftState(unsigned keys) {
@@ -15,15 +14,19 @@ TShiftState KeysToShiftState(unsigned keys) {
   return shift;
 }
 
+void SetCaptureControl(TControl* control) { TToolkit::SetCapture(control); }
+
+TControl* GetCaptureControl() { return TToolkit::Capture(); }
+
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
   font_.OnChange = [this] { FontChanged(); };
 }
 
 TControl::~TControl() {
   Destroying();
-  TMouseRouter::Forget(this);
+  TToolkit::Forget(this);
   if (parent_) {
-    TMouseRouter::LayoutChanged();
+    TToolkit::LayoutChanged();
     if (visible_) InvalidateArea(BoundsRect());
     parent_->RemoveControl(this);
     parent_ = nullptr;
@@ -32,7 +35,7 @@ TControl::~TControl() {
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_ || parent == this) return;
-  TMouseRouter::LayoutChanged();
+  TToolkit::LayoutChanged();
   if (parent_) {
     if (visible_) InvalidateArea(BoundsRect());
     parent_->RemoveControl(this);
@@ -47,7 +50,7 @@ void TControl::SetParent(TWinControl* parent) {
 }
 
 void TControl::SetBoundsFields(int left, int top, int width, int height) {
-  TMouseRouter::LayoutChanged();
+  TToolkit::LayoutChanged();
   left_ = left;
   top_ = top;
   width_ = width < 0 ? 0 : width;
@@ -81,9 +84,11 @@ TForm* TControl::ParentForm() { return parent_ ? parent_->ParentForm() : nullptr
 
 bool TControl::Showing() const { return visible_ && parent_ && parent_->Showing(); }
 
+// The form is the topmost parent; its place is the window's on the screen.
 TPoint TControl::ClientToScreen(TPoint p) const {
-  TForm* form = const_cast<TControl*>(this)->ParentForm();
-  if (!form) return p;
+  const TControl* form = this;
+  while (form->parent_) form = form->parent_;
+  if (!const_cast<TControl*>(form)->ParentForm()) return p;
   TPoint o = FormOrigin();
   return {form->Left() + o.x + p.x, form->Top() + o.y + p.y};
 }
@@ -101,19 +106,19 @@ void TControl::SetVisible(bool visible) {
 
 void TControl::SetVisibleFlag(bool visible) {
   visible_ = visible;
-  TMouseRouter::LayoutChanged();
+  TToolkit::LayoutChanged();
 }
 
 void TControl::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  TMouseRouter::LayoutChanged();
+  TToolkit::LayoutChanged();
   Invalidate();
 }
 
 void TControl::SetCursor(TCursor cursor) {
   cursor_ = cursor;
-  TMouseRouter::LayoutChanged();
+  TToolkit::LayoutChanged();
 }
 
 void TControl::SetAlign(TAlign align) {
@@ -177,7 +182,7 @@ void TControl::Update() {
 
 void TControl::Repaint() {
   if (!Showing()) return;
-  if (IsOpaque() && !ComponentState().Contains(csDesigning)) {
+  if (IsOpaque()) {
     parent_->PaintControlsFrom(this);
   } else {
     Invalidate();

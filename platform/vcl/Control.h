@@ -23,6 +23,7 @@
 #include "platform/vcl/Component.h"
 #include "platform/vcl/Messages.h"
 
+class TControl;
 class TWinControl;
 class TForm;
 
@@ -45,10 +46,14 @@ enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 using TCursor = int;
 constexpr TCursor crDefault = 0;
-constexpr TCursor crArrow = -2;
 constexpr TCursor crHandPoint = -21;
 
 TShiftState KeysToShiftState(unsigned keys);
+
+// The mouse capture of the current application: every mouse event goes to
+// the control holding it.
+void SetCaptureControl(TControl* control);
+TControl* GetCaptureControl();
 
 class TControl : public TComponent {
  public:

@@ -4,24 +4,31 @@
 #include <cstdio>
 
 #include "platform/gdi/GdiBitmap.h"
-#include "platform/vcl/Application.h"
 #include "platform/vcl/Guard.h"
-#include "platform/vcl/Mouse.h"
+#include "platform/vcl/Toolkit.h"
 
 namespace {
 
-std::vector<TForm*>& AllForms() {
-  static std::vector<TForm*> forms;
-  return forms;
+// The forms of the current application; none while there is no application.
+const std::vector<TForm*>& AllForms() {
+  static const std::vector<TForm*> none;
+  TToolkit* kit = TToolkit::Current();
+  return kit ? kit->forms : none;
 }
 
-TForm* activeForm = nullptr;
+TForm* MainForm() {
+  TToolkit* kit = TToolkit::Current();
+  return kit ? kit->mainForm : nullptr;
+}
 
 }  // namespace
 
 const std::vector<TForm*>& TForm::Forms() { return AllForms(); }
 
-TForm* TForm::ActiveForm() { return activeForm; }
+TForm* TForm::ActiveForm() {
+  TToolkit* kit = TToolkit::Current();
+  return kit ? kit->activeForm : nullptr;
+}
 
 TForm* TForm::FormOfWindow(host::WindowId window) {
   if (window == 0) return nullptr;
@@ -36,19 +43,21 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
   SetBoundsFields(0, 0, 320, 240);
   dc_ = gdi::CreateCompatibleDC(nullptr);
   ResizeBuffer();
-  AllForms().push_back(this);
+  if (TToolkit* kit = TToolkit::Current()) kit->forms.push_back(this);
 }
 
 TForm::~TForm() {
   Destroying();
   // The controls go while the form is still whole.
   DestroyControls();
-  if (activeForm == this) activeForm = nullptr;
-  std::erase(AllForms(), this);
-  TMouseRouter::LayoutChanged();
-  if (Application) Application->FormDestroyed(this);
+  if (TToolkit* kit = TToolkit::Current()) {
+    if (kit->activeForm == this) kit->activeForm = nullptr;
+    if (kit->mainForm == this) kit->mainForm = nullptr;
+    std::erase(kit->forms, this);
+  }
+  TToolkit::LayoutChanged();
   if (window_) {
-    TMouseRouter::WindowDestroyed(window_);
+    TToolkit::WindowDestroyed(window_);
     host::TheHost().DestroyWindow(window_);
   }
   gdi::SelectObject(dc_, firstBitmap_);
@@ -60,15 +69,15 @@ void TForm::AfterConstruction() {
   if (TNotifyEvent handler = OnCreate) handler(this);
 }
 
-bool TForm::Active() const { return activeForm == this; }
+bool TForm::Active() const { return ActiveForm() == this; }
 
 host::WindowId TForm::Handle() {
   if (window_) return window_;
-  TForm* main = Application ? Application->MainForm() : nullptr;
+  TForm* main = MainForm();
   const host::WindowId owner = main && main != this ? main->Handle() : 0;
   host::Host& h = host::TheHost();
   window_ = h.CreateWindow(Width(), Height(), owner);
-  TMouseRouter::LayoutChanged();  // the pointer's cursor can be set on it now
+  TToolkit::LayoutChanged();  // the pointer's cursor can be set on it now
   h.MoveWindow(window_, {Left(), Top()});
   h.SetWindowTitle(window_, Caption());
   h.SetDragStrip(window_, [this](host::Point p) { return InDragStrip({p.x, p.y}); });
@@ -120,13 +129,13 @@ bool TForm::InDragStrip(TPoint client) {
 // Only the fields change: the window is there already.
 void TForm::WindowMoved(host::Point screen) {
   SetBoundsFields(screen.x, screen.y, Width(), Height());
-  TMouseRouter::LayoutChanged();
+  TToolkit::LayoutChanged();
 }
 
 void TForm::PlaceAtFirstShow() {
   if (placed_) return;
   placed_ = true;
-  TForm* main = Application ? Application->MainForm() : nullptr;
+  TForm* main = MainForm();
   int x = 0, y = 0;
   switch (position_) {
     case poMainFormCenter:
@@ -183,8 +192,9 @@ void TForm::ShowWindow() {
 
 void TForm::HideWindow() {
   if (window_) host::TheHost().HideWindow(window_);
-  if (activeForm != this) return;
-  activeForm = nullptr;
+  TToolkit* kit = TToolkit::Current();
+  if (!kit || kit->activeForm != this) return;
+  kit->activeForm = nullptr;
   // A modal showing hands activation back itself; otherwise the topmost form
   // that takes input becomes active.
   if (modal_) return;
@@ -197,20 +207,23 @@ void TForm::HideWindow() {
 }
 
 void TForm::BringToFront() {
-  std::erase(AllForms(), this);
-  AllForms().push_back(this);
-  TMouseRouter::LayoutChanged();
+  if (TToolkit* kit = TToolkit::Current()) {
+    std::erase(kit->forms, this);
+    kit->forms.push_back(this);
+    kit->lookAgain = true;
+  }
   if (window_) host::TheHost().RaiseWindow(window_);
 }
 
 void TForm::DisableForModal(bool disable) {
   disabledByModal_ += disable ? 1 : -1;
-  TMouseRouter::LayoutChanged();
+  TToolkit::LayoutChanged();
 }
 
 void TForm::Activate() {
-  if (activeForm == this) return;
-  activeForm = this;
+  TToolkit* kit = TToolkit::Current();
+  if (!kit || kit->activeForm == this) return;
+  kit->activeForm = this;
   // Without a window manager nobody else hands the input focus over.
   if (window_ && Visible()) host::TheHost().FocusWindow(window_);
   if (TNotifyEvent handler = OnActivate) handler(this);
@@ -219,20 +232,21 @@ void TForm::Activate() {
 void TForm::Close() {
   if (modal_) {
     modalResult_ = mrCancel;
-  } else if (Application && Application->MainForm() == this) {
-    Application->Terminate();
+  } else if (TToolkit* kit = TToolkit::Current(); kit && kit->mainForm == this) {
+    kit->terminated = true;
   } else {
     Hide();
   }
 }
 
 TModalResult TForm::ShowModal() {
-  if (Visible() || modal_ || !Application) {
+  TToolkit* kit = TToolkit::Current();
+  if (Visible() || modal_ || !kit) {
     std::fputs("qz: ShowModal needs a hidden form and an application\n", stderr);
     return mrCancel;
   }
   SetCaptureControl(nullptr);
-  TGuard<TForm> previous(activeForm);
+  TGuard<TForm> previous(kit->activeForm);
   std::vector<TGuard<TForm>> disabled;
   // Only the forms on the screen are shut off, so that a modal form opened
   // from this one takes input.
@@ -246,11 +260,11 @@ TModalResult TForm::ShowModal() {
   Show();
   modalResult_ = mrNone;
   while (self.Exists() && modalResult_ == mrNone) {
-    if (Application->Terminated()) {
+    if (kit->terminated) {
       modalResult_ = mrCancel;
       break;
     }
-    Application->HandleMessage();
+    kit->handleMessage();
   }
   TModalResult result = mrCancel;
   if (self.Exists()) {
@@ -262,10 +276,6 @@ TModalResult TForm::ShowModal() {
     if (f.Exists()) f->DisableForModal(false);
   if (TForm* back = previous.Get(); back && back->Visible()) back->Activate();
   return result;
-}
-
-void TForm::Paint() {
-  if (TNotifyEvent handler = OnPaint) handler(this);
 }
 
 void TForm::AddUpdate(const TRect& formRect) {

@@ -14,50 +14,13 @@
 // control in creation order, setting the stored properties in their stored
 // order and binding the handlers; pictures are read straight into the
 // control's existing bitmap. The application creates the form with
-// CreateForm, which sets the global reference before the constructor runs
-// and raises OnCreate after it has finished:
+// CreateForm, which sets the global reference before the constructor runs and
+// raises OnCreate after it has finished; the first form so created is the
+// main form.
 //
-//   // main.h
-//   class TForm1 : public TForm {
-//    public:
-//     explicit TForm1(TComponent* AOwner);
-//     TImage* ImageBk;
-//     TTimer* Timer1;
-//     void FormCreate(TObject* Sender);
-//     void Timer1Timer(TObject* Sender);
-//   };
-//   extern TForm1* Form1;
-//
-//   // main.cpp
-//   TForm1* Form1 = nullptr;
-//   TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
-//     SetName("Form1");
-//     SetBorderStyle(TFormBorderStyle::bsNone);
-//     SetClientWidth(760);
-//     SetClientHeight(520);
-//     SetColor(clWhite);
-//     SetPosition(poDesktopCenter);
-//     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
-//
-//     ImageBk = new TImage(this);
-//     ImageBk->SetName("ImageBk");
-//     ImageBk->SetParent(this);
-//     ImageBk->SetBounds(0, 0, 760, 520);
-//     ImageBk->SetAlign(alClient);
-//     ImageBk->Picture()->LoadFromResourceName("BACKGROUND");
-//
-//     Timer1 = new TTimer(this);
-//     Timer1->SetName("Timer1");
-//     Timer1->SetEnabled(false);
-//     Timer1->SetInterval(1);
-//     Timer1->OnTimer = [this](TObject* Sender) { Timer1Timer(Sender); };
-//   }
-//
-//   // program entry
-//   Application->Initialize();
-//   Application->CreateForm(Form1);   // the first form becomes the main form
-//   Application->CreateForm(frmAbout);
-//   Application->Run();
+// The forms and the active one are the current application's (TToolkit),
+// and a modal showing runs that application's loop; a form made while there
+// is no application takes no input.
 
 #include <cstdint>
 #include <vector>
@@ -127,8 +90,6 @@ class TForm : public TWinControl {
   TNotifyEvent OnCreate;    // raised by CreateForm after the constructor
   TNotifyEvent OnShow;
   TNotifyEvent OnActivate;  // each time the form becomes the active form
-  TNotifyEvent OnPaint;
-  void Paint() override;
 
   void SetBounds(int left, int top, int width, int height) override;
 
@@ -140,12 +101,12 @@ class TForm : public TWinControl {
   TForm* ParentForm() override { return this; }
   host::WindowId Handle();  // creates the host window on first use
   bool HandleAllocated() const { return window_ != 0; }
-  gdi::HDC DC() const { return dc_; }
+  gdi::HDC DC() const override { return dc_; }
   const std::uint32_t* Pixels() const;  // the buffer, ClientWidth() per row
-  void AddUpdate(const TRect& formRect);      // pending paint
-  void AddPresent(const TRect& formRect);     // painted, not yet presented
+  void AddUpdate(const TRect& formRect) override;
+  void AddPresent(const TRect& formRect) override;
   bool PaintPending() const { return Visible() && !update_.Empty(); }
-  void PaintPendingNow();  // paints the update region into the buffer
+  void PaintPendingNow() override;  // paints the update region into the buffer
   void PresentChanged();   // presents what differs from the last presented pixels
   void PresentAll();       // the window lost its pixels
   void Activate();         // becomes the active form, raising OnActivate

@@ -12,7 +12,6 @@ using LRESULT = std::intptr_t;
 
 constexpr unsigned WM_PAINT = 0x000F;
 constexpr unsigned WM_ERASEBKGND = 0x0014;  // WParam: the HDC to erase
-constexpr unsigned WM_CANCELMODE = 0x001F;
 constexpr unsigned WM_MOUSEMOVE = 0x0200;
 constexpr unsigned WM_LBUTTONDOWN = 0x0201;
 constexpr unsigned WM_LBUTTONUP = 0x0202;
@@ -24,9 +23,6 @@ constexpr unsigned WM_MBUTTONDOWN = 0x0207;
 constexpr unsigned WM_MBUTTONUP = 0x0208;
 constexpr unsigned WM_MBUTTONDBLCLK = 0x0209;
 
-constexpr unsigned CM_BASE = 0xB000;
-constexpr unsigned CM_ACTIVATE = CM_BASE + 0;
-constexpr unsigned CM_DEACTIVATE = CM_BASE + 1;
 // LParam: the control the pointer entered or left; 0 when sent to that control itself.
 constexpr unsigned CM_MOUSEENTER = 0xB013;
 constexpr unsigned CM_MOUSELEAVE = 0xB014;

@@ -1,32 +1,12 @@
 #include "platform/vcl/Mouse.h"
 
-#include <climits>
 #include <cstdlib>
 
-#include "platform/vcl/Application.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Guard.h"
+#include "platform/vcl/Toolkit.h"
 
 namespace {
-
-TControl* captureControl = nullptr;
-TControl* hoverControl = nullptr;
-
-// The last left press, for telling a double click.
-struct Press {
-  TControl* control = nullptr;
-  std::uint64_t time = 0;
-  host::Point where;
-};
-Press lastPress;
-
-// Where the pointer was at the last look, and whether a change since then
-// asks for another.
-host::Point lookedAt{INT_MIN, INT_MIN};
-bool lookAgain = true;
-
-host::WindowId cursorWindow = 0;
-host::Cursor cursorShown = host::Cursor::Arrow;
 
 unsigned Keys(unsigned shift) {
   unsigned keys = 0;
@@ -38,7 +18,8 @@ unsigned Keys(unsigned shift) {
   return keys;
 }
 
-bool IsDoubleClick(TControl* target, host::Point where, std::uint64_t now) {
+bool IsDoubleClick(const TToolkit::Press& lastPress, TControl* target, host::Point where,
+                   std::uint64_t now) {
   if (lastPress.control != target || now - lastPress.time > TMouseRouter::kDoubleClickTime)
     return false;
   return std::abs(where.x - lastPress.where.x) <= TMouseRouter::kDoubleClickDistance &&
@@ -47,13 +28,14 @@ bool IsDoubleClick(TControl* target, host::Point where, std::uint64_t now) {
 
 // The message of a press: a left press may be the second of a double click,
 // which ends the pair.
-unsigned PressMessage(const host::Event& event, TControl* target) {
+unsigned PressMessage(TToolkit& kit, const host::Event& event, TControl* target) {
+  TToolkit::Press& lastPress = kit.lastPress;
   if (event.button != host::MouseButton::Left) {
     lastPress = {};
     return event.button == host::MouseButton::Right ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
   }
   const std::uint64_t now = host::TheHost().Now();
-  if (IsDoubleClick(target, event.screen, now)) {
+  if (IsDoubleClick(lastPress, target, event.screen, now)) {
     lastPress = {};
     return target->ControlStyle().Contains(csDoubleClicks) ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
   }
@@ -77,10 +59,10 @@ bool OnForm(const TForm* form, host::Point p) {
 
 // The form under a screen point that takes input. Forms other than the main
 // form stay above it, later shown ones above earlier ones.
-TForm* InputFormAt(host::Point p) {
-  if (Application && Application->Minimized()) return nullptr;
-  const TForm* main = Application ? Application->MainForm() : nullptr;
-  const std::vector<TForm*>& forms = TForm::Forms();
+TForm* InputFormAt(const TToolkit& kit, host::Point p) {
+  if (kit.minimized) return nullptr;
+  const TForm* main = kit.mainForm;
+  const std::vector<TForm*>& forms = kit.forms;
   for (int pass = 0; pass < 2; ++pass)
     for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
       TForm* f = *it;
@@ -90,50 +72,36 @@ TForm* InputFormAt(host::Point p) {
   return nullptr;
 }
 
-TControl* ControlAt(host::Point p) {
-  TForm* form = InputFormAt(p);
+TControl* ControlAt(const TToolkit& kit, host::Point p) {
+  TForm* form = InputFormAt(kit, p);
   if (!form) return nullptr;
   return form->ControlAtPoint({p.x - form->Left(), p.y - form->Top()}, true);
 }
 
-void ShowCursorOf(TControl* control) {
+void ShowCursorOf(TToolkit& kit, TControl* control) {
   if (!control) return;
   TForm* form = control->ParentForm();
   if (!form || !form->HandleAllocated()) return;
   TCursor cursor = crDefault;
   for (TControl* c = control; c && cursor == crDefault; c = c->Parent()) cursor = c->Cursor();
   const host::Cursor shown = cursor == crHandPoint ? host::Cursor::Hand : host::Cursor::Arrow;
-  if (form->Handle() == cursorWindow && shown == cursorShown) return;
-  cursorWindow = form->Handle();
-  cursorShown = shown;
-  host::TheHost().SetCursor(cursorWindow, shown);
+  if (form->Handle() == kit.cursorWindow && shown == kit.cursorShown) return;
+  kit.cursorWindow = form->Handle();
+  kit.cursorShown = shown;
+  host::TheHost().SetCursor(kit.cursorWindow, shown);
 }
 
 }  // namespace
 
-void SetCaptureControl(TControl* control) {
-  if (control == captureControl) return;
-  const bool had = captureControl != nullptr;
-  captureControl = control;
-  if (had != (control != nullptr)) host::TheHost().CaptureMouse(control != nullptr);
-}
-
-TControl* GetCaptureControl() { return captureControl; }
-
-TControl* TMouseRouter::HoverControl() { return hoverControl; }
-
-void TMouseRouter::Forget(TControl* control) {
-  if (captureControl == control) SetCaptureControl(nullptr);
-  if (hoverControl == control) hoverControl = nullptr;
-  if (lastPress.control == control) lastPress = {};
-}
-
-void TMouseRouter::WindowDestroyed(host::WindowId window) {
-  if (window == cursorWindow) cursorWindow = 0;
+TControl* TMouseRouter::HoverControl() {
+  TToolkit* kit = TToolkit::Current();
+  return kit ? kit->hover : nullptr;
 }
 
 void TMouseRouter::HandleEvent(const host::Event& event) {
-  TControl* target = captureControl;
+  TToolkit* kit = TToolkit::Current();
+  if (!kit) return;
+  TControl* target = kit->capture;
   TForm* form = nullptr;
   if (target) {
     form = target->ParentForm();
@@ -146,7 +114,7 @@ void TMouseRouter::HandleEvent(const host::Event& event) {
 
   unsigned msg = WM_MOUSEMOVE;
   if (event.type == host::EventType::MouseDown) {
-    msg = PressMessage(event, target);
+    msg = PressMessage(*kit, event, target);
     // A press on a form that is not the active one makes it active first.
     if (!form->Active()) {
       TGuard<TControl> guard(target);
@@ -160,24 +128,24 @@ void TMouseRouter::HandleEvent(const host::Event& event) {
   target->Perform(msg, Keys(event.shift), MakeMouseLParam(client.x, client.y));
 }
 
-void TMouseRouter::LayoutChanged() { lookAgain = true; }
-
 void TMouseRouter::TrackHover() {
+  TToolkit* kit = TToolkit::Current();
+  if (!kit) return;
   const host::Point p = host::TheHost().MousePosition();
-  if (!lookAgain && p.x == lookedAt.x && p.y == lookedAt.y) return;
+  if (!kit->lookAgain && p.x == kit->lookedAt.x && p.y == kit->lookedAt.y) return;
   // Changes made by the handlers below ask for the next look themselves.
-  lookAgain = false;
-  lookedAt = p;
-  TControl* now = ControlAt(p);
-  if (now != hoverControl) {
-    TControl* old = hoverControl;
-    hoverControl = now;
+  kit->lookAgain = false;
+  kit->lookedAt = p;
+  TControl* now = ControlAt(*kit, p);
+  if (now != kit->hover) {
+    TControl* old = kit->hover;
+    kit->hover = now;
     TGuard<TControl> guard(now);
     if (old) old->Perform(CM_MOUSELEAVE, 0, 0);
     // The leave handler may have freed the new control, or the pointer's target moved on.
-    if (!guard.Exists() || hoverControl != now) return;
+    if (!guard.Exists() || kit->hover != now) return;
     if (now) now->Perform(CM_MOUSEENTER, 0, 0);
     if (!guard.Exists()) return;
   }
-  ShowCursorOf(now);
+  ShowCursorOf(*kit, now);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Mouse capture and the routing of the host's mouse events to controls.
+// The routing of the host's mouse events to controls, and the hover, over the
+// state the current application keeps (TToolkit).
 //
 // A mouse event goes to the control holding the capture, or else to the
 // control under the point in the form under it (TWinControl::ControlAtPoint);
@@ -16,24 +17,11 @@
 #include "platform/host/host.h"
 #include "platform/vcl/Control.h"
 
-void SetCaptureControl(TControl* control);
-TControl* GetCaptureControl();
-
 class TMouseRouter {
  public:
   static void HandleEvent(const host::Event& event);
   static void TrackHover();
-  // A control being destroyed leaves the capture, the hover and the
-  // double-click memory.
-  static void Forget(TControl* control);
-  static void WindowDestroyed(host::WindowId window);
   static TControl* HoverControl();
-  // Something that decides which control is under a point changed: a
-  // control's place, visibility, state, parent or cursor, the forms' order or
-  // which of them take input, the application minimised or back. The idle
-  // pass looks for the control under the pointer only after such a change or
-  // when the pointer moved.
-  static void LayoutChanged();
 
   static constexpr std::uint64_t kDoubleClickTime = 500;  // ms
   static constexpr int kDoubleClickDistance = 4;          // pixels each way

@@ -19,26 +19,15 @@ void TPanel::SetBevelInner(TBevelCut cut) {
   Invalidate();
 }
 
-void TPanel::SetBevelWidth(int width) {
-  if (width == bevelWidth_) return;
-  bevelWidth_ = width;
-  Invalidate();
-}
-
-void TPanel::SetBorderWidth(int width) {
-  if (width == borderWidth_) return;
-  borderWidth_ = width;
-  Invalidate();
-}
-
 namespace {
 
-void Bevel(TCanvas& canvas, TRect& rect, TBevelCut cut, int width) {
+// Bevels are one pixel wide.
+void Bevel(TCanvas& canvas, TRect& rect, TBevelCut cut) {
   if (cut == bvNone) return;
   TColor top = cut == bvLowered ? clBtnShadow : clBtnHighlight;
   TColor bottom = cut == bvLowered ? clBtnHighlight : clBtnShadow;
   if (cut == bvSpace) top = bottom = clBtnFace;
-  Frame3D(canvas, rect, top, bottom, width);
+  Frame3D(canvas, rect, top, bottom, 1);
 }
 
 }  // namespace
@@ -46,9 +35,8 @@ void Bevel(TCanvas& canvas, TRect& rect, TBevelCut cut, int width) {
 void TPanel::Paint() {
   TCanvas& canvas = *Canvas();
   TRect rect = ClientRect();
-  Bevel(canvas, rect, bevelOuter_, bevelWidth_);
-  if (borderWidth_ > 0) Frame3D(canvas, rect, Color(), Color(), borderWidth_);
-  Bevel(canvas, rect, bevelInner_, bevelWidth_);
+  Bevel(canvas, rect, bevelOuter_);
+  Bevel(canvas, rect, bevelInner_);
   canvas.Brush().SetColor(Color());
   canvas.FillRect(rect);
   if (Caption().empty()) return;

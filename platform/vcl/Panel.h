@@ -14,16 +14,10 @@ class TPanel : public TCustomControl {
   void SetBevelOuter(TBevelCut cut);
   TBevelCut BevelInner() const { return bevelInner_; }
   void SetBevelInner(TBevelCut cut);
-  int BevelWidth() const { return bevelWidth_; }
-  void SetBevelWidth(int width);
-  int BorderWidth() const { return borderWidth_; }
-  void SetBorderWidth(int width);
 
   void Paint() override;
 
  private:
   TBevelCut bevelOuter_ = bvRaised;
   TBevelCut bevelInner_ = bvNone;
-  int bevelWidth_ = 1;
-  int borderWidth_ = 0;
 };

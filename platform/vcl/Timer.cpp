@@ -4,24 +4,27 @@
 #include <cstdint>
 
 #include "platform/host/host.h"
+#include "platform/vcl/Toolkit.h"
 
 namespace {
 
-std::vector<TTimer*>& Timers() {
-  static std::vector<TTimer*> timers;
-  return timers;
+// The timers of the current application; none while there is no application.
+const std::vector<TTimer*>& Timers() {
+  static const std::vector<TTimer*> none;
+  TToolkit* kit = TToolkit::Current();
+  return kit ? kit->timers : none;
 }
 
 }  // namespace
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
-  Timers().push_back(this);
+  if (TToolkit* kit = TToolkit::Current()) kit->timers.push_back(this);
   Schedule();
 }
 
 TTimer::~TTimer() {
   Destroying();
-  std::erase(Timers(), this);
+  if (TToolkit* kit = TToolkit::Current()) std::erase(kit->timers, this);
 }
 
 void TTimer::SetEnabled(bool enabled) {

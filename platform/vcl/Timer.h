@@ -7,7 +7,8 @@
 // at most once per loop pass and never catches up: one held back by a long
 // handler or a waited sound fires once when the loop is free again. It is
 // rescheduled from its due time so that it does not drift, but never into
-// the past.
+// the past. The timers that run are those of the current application
+// (TToolkit); a timer made while there is none never fires.
 
 #include <cstdint>
 #include <vector>

@@ -4,7 +4,6 @@
 
 #include "platform/gdi/Color.h"
 #include "platform/gdi/Gdi.h"
-#include "platform/vcl/Form.h"
 
 namespace {
 
@@ -60,10 +59,16 @@ void TWinControl::RemoveControl(TControl* control) {
   std::erase_if(winControls_, [control](TWinControl* w) { return w == control; });
 }
 
+TWinControl* TWinControl::Root() {
+  TWinControl* root = this;
+  while (root->Parent()) root = root->Parent();
+  return root;
+}
+
 void TWinControl::InvalidateRect(const TRect& rect) {
   if (ComponentState().Contains(csDestroying) || !Showing()) return;
-  TForm* form = ParentForm();
-  if (!form || form->ComponentState().Contains(csDestroying)) return;
+  TWinControl* form = Root();
+  if (form->ComponentState().Contains(csDestroying)) return;
   const TPoint o = FormOrigin();
   TRect r = TRegion::Offset(rect, o.x, o.y);
   for (const TWinControl* w = this; w; w = w->Parent()) r = TRegion::Intersection(r, w->FormRect());
@@ -72,9 +77,7 @@ void TWinControl::InvalidateRect(const TRect& rect) {
 
 void TWinControl::Invalidate() { InvalidateRect(ClientRect()); }
 
-void TWinControl::Update() {
-  if (TForm* form = ParentForm()) form->PaintPendingNow();
-}
+void TWinControl::Update() { Root()->PaintPendingNow(); }
 
 void TWinControl::Repaint() {
   Invalidate();
@@ -170,8 +173,8 @@ void TWinControl::PaintArea(gdi::HDC dc, const TRegion& area) {
 }
 
 void TWinControl::PaintControlsFrom(TControl* first) {
-  TForm* form = ParentForm();
-  if (!form || !Showing()) return;
+  TWinControl* form = Root();
+  if (!form->DC() || !Showing()) return;
   auto at = std::find(controls_.begin(), controls_.end(), first);
   if (at == controls_.end()) return;
   TRegion area = VisibleRegion();

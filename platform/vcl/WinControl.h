@@ -59,10 +59,19 @@ class TWinControl : public TControl {
   void AlignControls();
   void NotifyFontChanged();
 
+  // The pixel buffer these controls paint into, which a form keeps for the
+  // controls on it (form coordinates); a windowed control on no form has none.
+  virtual gdi::HDC DC() const { return nullptr; }
+  virtual void AddUpdate(const TRect& /*formRect*/) {}   // pending paint
+  virtual void AddPresent(const TRect& /*formRect*/) {}  // painted, not yet presented
+  virtual void PaintPendingNow() {}                      // paints what is pending
+
  protected:
   void FontChanged() override;
   // Frees the controls still on it, the topmost first.
   void DestroyControls();
+  // The topmost windowed parent: the form, when the control is on one.
+  TWinControl* Root();
 
  private:
   std::vector<TControl*> controls_;     // windowless, bottom first

@@ -11,8 +11,6 @@ const char kModule = 0;
 
 HMODULE HInstance = &kModule;
 
-HMODULE GetModuleHandleA(LPCSTR name) { return name ? nullptr : HInstance; }
-
 HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type) {
   if (module != HInstance || type != RT_RCDATA || !name) return nullptr;
   // A resource named by a small integer is not among ours.

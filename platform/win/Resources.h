@@ -12,8 +12,7 @@ using LPCSTR = const char*;
 inline LPCSTR MakeIntResource(std::uintptr_t id) { return reinterpret_cast<LPCSTR>(id); }
 inline const LPCSTR RT_RCDATA = MakeIntResource(10);
 
-HMODULE GetModuleHandleA(LPCSTR name);  // nullptr: the program itself
-extern HMODULE HInstance;               // the program's own module
+extern HMODULE HInstance;  // the program's own module
 
 // Every embedded file is found as RT_RCDATA by its name; nullptr when absent.
 HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type);

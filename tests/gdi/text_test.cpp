@@ -5,7 +5,7 @@
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Color.h"
-#include "platform/gdi/GdiFont.h"
+#include "platform/gdi/Font.h"
 #include "platform/win/Text.h"
 
 namespace {

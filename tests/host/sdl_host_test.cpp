@@ -132,6 +132,27 @@ TEST(SdlHostEvents, WaitReturnsFalseOnceTheDeadlineHasPassed) {
   EXPECT_FALSE(h->WaitEvent(e, 0)) << "a deadline in the past only looks";
 }
 
+// After a wait that ran out, the first look answers "none" without asking
+// (an idle tick costs no round of reads); what came meanwhile is not lost: a
+// later look or the next wait takes it.
+TEST(SdlHostEvents, TheLookRightAfterAWaitThatRanOutAnswersNoneAndLosesNothing) {
+  auto h = OpenHost();
+  ASSERT_TRUE(h);
+  Drain(*h);
+  Event e;
+  for (bool byWait : {false, true}) {
+    SCOPED_TRACE(byWait ? "taken by the next wait" : "taken by the next look");
+    ASSERT_FALSE(h->WaitEvent(e, h->Now() + 5));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    EXPECT_FALSE(h->PollEvent(e));
+    ASSERT_TRUE(byWait ? h->WaitEvent(e, h->Now() + 1000) : h->PollEvent(e));
+    EXPECT_EQ(e.type, EventType::Quit);
+    EXPECT_FALSE(h->PollEvent(e));
+  }
+}
+
 SDL_Event Motion(Uint32 window, int x, int y, Uint32 state = 0) {
   SDL_Event e{};
   e.type = SDL_MOUSEMOTION;

@@ -1,8 +1,10 @@
 #pragma once
 // Whole-program tests: the program started as its entry starts it, on the
-// scripted host, each run in a process of its own so that the program-wide
-// state starts fresh. A test scripts input and checks at virtual times, and
-// ends the program by a click on the close button.
+// scripted host, each run in a process of its own, so that a run that fails
+// half-way (or hangs, which the scripted host ends with an abort) leaves
+// nothing in the game's program-wide state for the next. A test scripts input
+// and checks at virtual times, and ends the program by a click on the close
+// button.
 
 #include <sys/wait.h>
 #include <unistd.h>
