@@ -34,14 +34,14 @@ TEST_F(VclTest, AMoveByTheWindowManagerReachesLeftTopTheMouseAndTheNextPlacement
   ShowMain();
   fake.MoveByDesktop(form->Handle(), {400, 300});
   Idle();
-  EXPECT_EQ(TPoint(form->Left(), form->Top()), TPoint(400, 300));
+  EXPECT_EQ((TPoint{form->Left(), form->Top()}), (TPoint{400, 300}));
   fake.Click({415, 315});
   Idle();
   EXPECT_EQ(log, (Log{"box:down@5,5", "box:click", "box:up@5,5", "box:enter"}));
 
   TForm* side = SideForm("side", 100, 50);
   side->Show();
-  EXPECT_EQ(TPoint(side->Left(), side->Top()), TPoint(450, 350)) << "centred on the new place";
+  EXPECT_EQ((TPoint{side->Left(), side->Top()}), (TPoint{450, 350})) << "centred on the new place";
   EXPECT_EQ(Window(side).position, (host::Point{450, 350}));
 }
 
