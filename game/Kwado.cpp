@@ -23,8 +23,6 @@ ArrowPass LastPass;
 // The four neighbours of a cell, in the order the direction rule looks at them.
 constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
-bool Inner(int x, int y) { return x > FieldLow && x < FieldHigh && y > FieldLow && y < FieldHigh; }
-
 // The cube's cell and its inner neighbours as ActiveGrid holds them, seen as a
 // board of the plain rules, so that the window and the rules judge a cube by
 // one and the same rule. The rules take the border ring as full, which the
@@ -36,7 +34,7 @@ Rules::Board Neighbourhood(int x, int y) {
   for (const auto& step : kSteps) {
     const int nx = x + step[0];
     const int ny = y + step[1];
-    if (Inner(nx, ny)) board.Set(nx, ny, grid[nx][ny] != nullptr);
+    if (Rules::IsInner(nx, ny)) board.Set(nx, ny, grid[nx][ny] != nullptr);
   }
   return board;
 }

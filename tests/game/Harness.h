@@ -64,12 +64,6 @@ inline std::vector<std::string> Inner(const Rules::Board& board) {
   }
   return rows;
 }
-inline Rules::Board BoardOf(const TCubeGrid& grid) {
-  Rules::Board board;
-  for (int x = 2; x <= 9; ++x)
-    for (int y = 2; y <= 9; ++y) board.Set(x, y, grid[x][y] != nullptr);
-  return board;
-}
 
 inline int CubesOn(TWinControl* panel) {
   int count = 0;

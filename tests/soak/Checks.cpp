@@ -177,7 +177,7 @@ void CheckBoardOnScreen(Report& r, const char* name, const host::FakeHost::Windo
 std::string ScreenBroken(const host::FakeHost& fake) {
   Report r;
   Pictures field{}, sample{};
-  const Rules::Board board = harness::BoardOf(WorkGrid);
+  const Rules::Board board = BoardOf(WorkGrid);
   for (int x = 1; x <= kSize; ++x)
     for (int y = 1; y <= kSize; ++y) {
       if (board.Occupied(x, y)) field[x][y] = FieldPicture(board, x, y);
