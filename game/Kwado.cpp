@@ -1,7 +1,5 @@
 #include "game/Kwado.h"
 
-#include <cstdint>
-
 #include "game/Rules.h"
 #include "platform/vcl/WinControl.h"
 #include "main/main.h"
@@ -9,13 +7,11 @@
 
 namespace {
 
-std::uint64_t BoardChanges = 0;
-
 // What the last pass of ShowDirections went over.
 struct ArrowPass {
   const TWinControl* Panel = nullptr;
   const TCubeGrid* Grid = nullptr;
-  std::uint64_t Changes = 0;
+  std::uint64_t Generation = 0;
   bool operator==(const ArrowPass&) const = default;
 };
 ArrowPass LastPass;
@@ -54,7 +50,6 @@ TImage* PictureFor(TFlyDirection direction) {
 
 TKwado::TKwado(TComponent* AOwner) : TImage(AOwner), FCellX(0), FCellY(0) {
   SetAutoSize(true);
-  NoteBoardChange();
 }
 
 TKwado::~TKwado() = default;
@@ -64,22 +59,20 @@ TKwado::~TKwado() = default;
 void TKwado::SetX(int Value) {
   if (Value == FCellX) return;
   TCubeGrid& grid = *ActiveGrid;
-  if (grid[FCellX][FCellY] == this) grid[FCellX][FCellY] = nullptr;
+  if (grid[FCellX][FCellY] == this) grid.Set(FCellX, FCellY, nullptr);
   FCellX = Value;
-  NoteBoardChange();
   SetLeft((FCellX - 1) * Width() + 10);
-  grid[FCellX][FCellY] = this;
+  grid.Set(FCellX, FCellY, this);
   Refresh();
 }
 
 void TKwado::SetY(int Value) {
   if (Value == FCellY) return;
   TCubeGrid& grid = *ActiveGrid;
-  if (grid[FCellX][FCellY] == this) grid[FCellX][FCellY] = nullptr;
+  if (grid[FCellX][FCellY] == this) grid.Set(FCellX, FCellY, nullptr);
   FCellY = Value;
-  NoteBoardChange();
   SetTop((FCellY - 1) * Height() + 10);
-  grid[FCellX][FCellY] = this;
+  grid.Set(FCellX, FCellY, this);
   Refresh();
 }
 
@@ -123,17 +116,16 @@ TKwado* NewCube(TWinControl* Panel, int X, int Y) {
 }
 
 // A cube's arrow depends only on its cell and on ActiveGrid, and nothing but
-// NewCube and ShowDirection sets a cube's picture. Every tick asks for all
-// arrows, twice; when no cube was made or moved and no grid made anew since
-// the last pass over the same panel and grid, every arrow shows already what
-// this pass would hand it, and the idle game leaves its cubes untouched.
+// NewCube and ShowDirection sets a cube's picture; a cube that is made or
+// moves writes the grid. Every tick asks for all arrows, twice; when the grid
+// was not written since the last pass over the same panel and grid, every
+// arrow shows already what this pass would hand it, and the idle game leaves
+// its cubes untouched.
 void ShowDirections(TWinControl* Panel) {
-  const ArrowPass pass{Panel, ActiveGrid, BoardChanges};
+  const ArrowPass pass{Panel, ActiveGrid, ActiveGrid->Generation()};
   if (pass == LastPass) return;
   for (int i = 0; i < Panel->ControlCount(); ++i) {
     if (auto* cube = dynamic_cast<TKwado*>(Panel->Controls(i))) cube->ShowDirection();
   }
   LastPass = pass;
 }
-
-void NoteBoardChange() { ++BoardChanges; }

@@ -37,7 +37,3 @@ TKwado* NewCube(TWinControl* Panel, int X, int Y);
 
 // ShowDirection for every cube on `Panel`, in the panel's child order.
 void ShowDirections(TWinControl* Panel);
-
-// Counts a change that can turn an arrow: a cube made or moved, or a grid
-// made anew. Cubes count their own; the grids' builder counts its.
-void NoteBoardChange();

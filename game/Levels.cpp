@@ -11,11 +11,9 @@ namespace {
 
 // An empty grid of Size + 1 columns of Size + 1 cells, indexes 0 .. Size.
 void Recreate(TCubeGrid& grid, int size) {
-  grid.clear();
   FieldLow = 1;
   FieldHigh = size;
-  grid.assign(size + 1, std::vector<TKwado*>(size + 1, nullptr));
-  NoteBoardChange();
+  grid.Recreate(size);
 }
 
 void FreeControls(TWinControl* panel) {
