@@ -35,8 +35,10 @@ Rules::Board Neighbourhood(int x, int y) {
   return board;
 }
 
-TImage* PictureFor(TFlyDirection direction) {
-  switch (direction) {
+}  // namespace
+
+TImage* PictureFor(TFlyDirection Direction) {
+  switch (Direction) {
     case fdUp: return Form1->imUp;
     case fdDown: return Form1->imDown;
     case fdLeft: return Form1->imLeft;
@@ -45,8 +47,6 @@ TImage* PictureFor(TFlyDirection direction) {
   }
   return Form1->imSource;
 }
-
-}  // namespace
 
 TKwado::TKwado(TComponent* AOwner) : TImage(AOwner), FCellX(0), FCellY(0) {
   SetAutoSize(true);

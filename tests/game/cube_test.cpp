@@ -75,8 +75,16 @@ TEST_F(GameTest, DirectionAndArrowFollowTheNeighbours) {
     ASSERT_NE(cube, nullptr);
     EXPECT_EQ(cube->GetDirection(), c.expected);
     cube->ShowDirection();
-    EXPECT_TRUE(cube->Picture()->SharesPixelsWith(*harness::ArrowOf(c.expected)->Picture()));
+    EXPECT_TRUE(cube->Picture()->SharesPixelsWith(*PictureFor(c.expected)->Picture()));
   }
+}
+
+// The one place the other tests take a direction's picture from.
+TEST_F(GameTest, EachDirectionHasItsOwnPicture) {
+  const std::pair<TFlyDirection, TImage*> pictures[] = {
+      {fdUp, Form1->imUp}, {fdDown, Form1->imDown}, {fdLeft, Form1->imLeft},
+      {fdRight, Form1->imRight}, {fdNone, Form1->imSource}};
+  for (const auto& [direction, image] : pictures) EXPECT_EQ(PictureFor(direction), image) << int{direction};
 }
 
 TEST_F(GameTest, FieldStartsAsARingOfFortyCubesWithDoubleCorners) {

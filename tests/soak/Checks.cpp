@@ -143,7 +143,7 @@ void CheckWindow(Report& r, const host::FakeHost& fake) {
 const std::uint32_t* PixelsOf(TImage* image) { return image->Picture()->Handle()->Pixels(); }
 
 const std::uint32_t* FieldPicture(const Rules::Board& board, int x, int y) {
-  return PixelsOf(harness::ArrowOf(Rules::Direction(board, x, y)));
+  return PixelsOf(PictureFor(Rules::Direction(board, x, y)));
 }
 
 // The picture on each cell of a board, nil for an empty cell.
