@@ -16,7 +16,7 @@ Rows LevelRows(int level) {
   Rows rows(8, std::string(8, '.'));
   for (int x = 2; x <= 9; ++x)
     for (int y = 2; y <= 9; ++y)
-      if (LevelTable[(level - 1) * 100 + (x - 1) * 10 + (y - 1)]) rows[y - 2][x - 2] = '#';
+      if (LevelLayout(level)[LayoutIndex(x, y)]) rows[y - 2][x - 2] = '#';
   return rows;
 }
 

@@ -75,7 +75,7 @@ Expected StartScreen() {
       const int cx = (x - 1) * 32 + 10;
       const int cy = (y - 1) * 32 + 10;
       if (Rules::IsBorder(x, y)) e.Put(BorderPicture(x, y)->Picture(), 26 + cx, 59 + cy);
-      if (LevelTable[(x - 1) * 10 + (y - 1)]) e.Put(Form1->imSource->Picture(), 399 + cx, 59 + cy);
+      if (LevelLayout(1)[LayoutIndex(x, y)]) e.Put(Form1->imSource->Picture(), 399 + cx, 59 + cy);
     }
   }
   e.PutKeyed(Form1->bmpLevel->Picture(), 24, 444, 0, 60);

@@ -118,7 +118,7 @@ void CheckSample(Report& r) {
   if (!r.Ok()) return;
   for (int x = 1; x <= kSize; ++x)
     for (int y = 1; y <= kSize; ++y)
-      if ((SampleGrid[x][y] != nullptr) != (LevelTable[(LevelNo - 1) * 100 + (x - 1) * 10 + (y - 1)] != 0)) {
+      if ((SampleGrid[x][y] != nullptr) != (LevelLayout(LevelNo)[LayoutIndex(x, y)] != 0)) {
         r.Fail() << "the sample differs from level " << LevelNo << " at (" << x << ", " << y << ")";
         return;
       }

@@ -108,7 +108,7 @@ TEST(RulesClick, PlaysTheWholeMove) {
 }
 
 TEST(RulesClick, LevelOneByItsWalkthrough) {
-  const Board level1 = Rules::FromLayout(&LevelTable[0]);
+  const Board level1 = Rules::FromLayout(LevelLayout(1));
   Board field;
   for (int column : {5, 6}) {
     for (int i = 1; i <= 8; ++i) {
