@@ -53,6 +53,7 @@ struct Flight {
   TFlyDirection Direction = fdNone;  // set at the launch, kept through hand-overs
   int HitsLeft = 0;  // hand-overs still allowed: 1 at the launch; negative, the move ends
   bool CubeMoved = false;  // the flying cube has advanced since it took the motion over
+  bool operator==(const Flight&) const = default;
 };
 
 // What one tick does to the move.

@@ -3,6 +3,7 @@
 
 #include "game/LevelTable.h"
 #include "tests/game/Harness.h"
+#include "tests/game/Screen.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ struct Progression {
 };
 
 const Progression kProgressions[] = {
+    {1, false, 2, {0, 2}},
     {9, false, 10, {1, 0}},
     {19, false, 20, {2, 0}},
     {29, false, 30, {3, 0}},
@@ -94,9 +96,49 @@ TEST_F(GameTest, ASolvedLevelLeadsToTheNext) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(LevelNo, p.next);
     EXPECT_EQ(Shown(), p.display);
+    // And the window shows those digits alone, with nothing left of the old ones.
+    harness::Expected screen;
+    screen.PutLevelDisplay(p.next);
+    EXPECT_EQ(screen.Mismatches(fake.FindWindow(Form1->Handle())->frame, harness::kLevelDisplay), 0);
     EXPECT_EQ(Inner(WorkGrid), kEmpty);
     EXPECT_EQ(Inner(SampleGrid), LevelRows(p.next));
   }
+}
+
+// Level 1's sample with one inner cell turned: a cube taken away, or one
+// added. Every inner row and column counts, the first and the last too.
+struct NearMiss {
+  const char* name;
+  int x, y;
+};
+
+const NearMiss kNearMisses[] = {
+    {"a cube missing in the top inner row", 5, 2},  {"a cube missing in the bottom inner row", 6, 9},
+    {"a cube added in the left inner column", 2, 5}, {"a cube added in the right inner column", 9, 5},
+    {"a cube added in the top left inner corner", 2, 2}, {"a cube added in the bottom right inner corner", 9, 9},
+    {"a cube added in the top right inner corner", 9, 2}, {"a cube added in the bottom left inner corner", 2, 9},
+};
+
+TEST_F(GameTest, AFieldOneCellOffTheSampleIsNotSolved) {
+  for (const NearMiss& c : kNearMisses) {
+    SCOPED_TRACE(c.name);
+    Form1->BuildWorkField(10);
+    Rows rows = LevelRows(1);
+    char& cell = rows[c.y - 2][c.x - 2];
+    cell = cell == '#' ? '.' : '#';
+    Lay(rows);
+    Run(harness::kMoveTime);
+    EXPECT_EQ(LevelNo, 1);
+    EXPECT_FALSE(frmWin->Visible());
+  }
+  // The sample itself is, however its cubes were made.
+  int shown = 0;
+  WatchModal(frmWin, frmWin->Image1, &shown, 4);
+  Form1->BuildWorkField(10);
+  Lay(LevelRows(1));
+  Run(harness::kMoveTime);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(LevelNo, 2);
 }
 
 TEST_F(GameTest, AnUnsolvedFieldOnlyGetsItsArrowsRefreshed) {
