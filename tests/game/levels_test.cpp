@@ -126,10 +126,12 @@ TEST_F(GameTest, AFieldOneCellOffTheSampleIsNotSolved) {
     Rows rows = LevelRows(1);
     char& cell = rows[c.y - 2][c.x - 2];
     cell = cell == '#' ? '.' : '#';
+    int shown = 0;
+    WatchModal(frmWin, frmWin->Image1, &shown, 10);  // closes it, should it open
     Lay(rows);
     Run(harness::kMoveTime);
+    EXPECT_EQ(shown, 0);
     EXPECT_EQ(LevelNo, 1);
-    EXPECT_FALSE(frmWin->Visible());
   }
   // The sample itself is, however its cubes were made.
   int shown = 0;
