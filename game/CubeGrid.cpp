@@ -1,7 +1,6 @@
 #include "game/CubeGrid.h"
 
 void TCubeGrid::Recreate(int size) {
-  columns_.clear();
   columns_.assign(size + 1, Column(size + 1, nullptr));
   ++generation_;
 }

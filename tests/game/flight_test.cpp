@@ -45,6 +45,10 @@ const FlightCase kFlights[] = {
      {"........", "........", "........", "...##...", "........", "........", "........", "........"}, {{1, 5}},
      {"........", "........", "........", "..###...", "........", "........", "........", "........"},
      {"START", "FLY", "CLUCK"}, 1},
+    {"the hit cube has one cell to go: each knock is heard to its end",
+     {"........", "........", "........", "......#.", "........", "........", "........", "........"}, {{1, 5}},
+     {"........", "........", "........", ".....#.#", "........", "........", "........", "........"},
+     {"START", "FLY", "CLUCK", "CLUCK"}, 1},
     {"the hit cube stands before the border: it stays, silently",
      {"........", "........", "........", ".......#", "........", "........", "........", "........"}, {{1, 5}},
      {"........", "........", "........", "......##", "........", "........", "........", "........"},
@@ -104,6 +108,14 @@ TEST_F(GameTest, FlightsEndWhereTheRulesSay) {
     EXPECT_EQ(FlyingCube, nullptr);
     EXPECT_EQ(Inner(WorkGrid), c.after);
     EXPECT_EQ(harness::SoundNamesSince(fake, heard), c.sounds);
+    // START and CLUCK hold the game: nothing is heard before they have ended.
+    const auto& sounds = fake.Sounds();
+    const Names names = SoundNames(fake);
+    for (std::size_t i = heard; i + 1 < sounds.size(); ++i) {
+      if (names[i] != "FLY") {
+        EXPECT_GE(sounds[i + 1].start, sounds[i].start + sounds[i].length) << names[i] << " cut short";
+      }
+    }
     EXPECT_EQ(harness::CubesOn(Form1->pnlWork) - cubes, c.newCubes);
     // The ring stays full, and every cube stands on the pixels of its cell.
     for (int k = 1; k <= 10; ++k) {
@@ -177,6 +189,21 @@ TEST_F(GameTest, ArrowsFollowTheBoardWithinOneTick) {
       ASSERT_EQ(window->frame[fy * 760 + fx], plain[y * 32 + x]) << x << "," << y;
     }
   }
+}
+
+// The arrows follow the board while a cube flies, too: once the flying cube
+// has left the cell in front of it, the cube that took its place on the
+// border shows its way in.
+TEST_F(GameTest, ArrowsFollowTheBoardDuringAMove) {
+  SoundOn = false;
+  TKwado* flying = WorkGrid[1][5];
+  fake.Click(harness::FieldCell(1, 5));
+  for (int ticks = 0; ticks < 20 && flying->X() < 5; ++ticks) Run(harness::kTick);
+  ASSERT_EQ(FlyingCube, flying);
+  ASSERT_EQ(flying->X(), 5);
+  TKwado* refill = WorkGrid[1][5];
+  ASSERT_NE(refill, flying);
+  EXPECT_TRUE(refill->Picture()->SharesPixelsWith(*Form1->imRight->Picture()));
 }
 
 // A field made anew looks as the old one, but its cubes are new and start

@@ -154,6 +154,37 @@ TEST_F(GameTest, AnUnsolvedFieldOnlyGetsItsArrowsRefreshed) {
   EXPECT_TRUE(cube->Picture()->SharesPixelsWith(*Form1->imRight->Picture()));
 }
 
+// The game is held while NEW plays: the field is laid anew once it has ended.
+TEST_F(GameTest, ClearHoldsTheGameForItsSound) {
+  Lay(LevelRows(3));
+  fake.Click(harness::Centre(Form1->OutlookBtn3));
+  Application->ProcessMessages();  // handles the click; no timer is due yet
+  ASSERT_EQ(harness::SoundNames(fake), (std::vector<std::string>{"NEW"}));
+  const host::FakeHost::Sound& sound = fake.Sounds().back();
+  EXPECT_GT(sound.length, 0u);
+  EXPECT_GE(fake.Now(), sound.start + sound.length);
+  EXPECT_EQ(Inner(WorkGrid), kEmpty);
+}
+
+// The solved test looks only while nothing flies: a move that passes through
+// the sample's layout and goes on does not solve the level. Here the launched
+// cube fills the one gap of column 5, hands its motion to column 6's cube
+// beside it, which flies on to the border.
+TEST_F(GameTest, AMoveThatOnlyPassesThroughTheSampleDoesNotSolveIt) {
+  Rows rows = LevelRows(1);
+  rows[5 - 2][5 - 2] = '.';
+  Lay(rows);
+  int shown = 0;
+  WatchModal(frmWin, frmWin->Image1, &shown, 10);  // closes it, should it open
+  ClickCell(1, 5);
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(LevelNo, 1);
+  Rows expected = LevelRows(1);
+  expected[5 - 2][6 - 2] = '.';
+  expected[5 - 2][9 - 2] = '#';
+  EXPECT_EQ(Inner(WorkGrid), expected);
+}
+
 TEST_F(GameTest, ClearKeepsTheLevelAndTheSample) {
   Lay(LevelRows(3));
   fake.Click(harness::Centre(Form1->OutlookBtn3));

@@ -232,6 +232,12 @@ TEST(RulesBoard, BorderAlwaysFullAndOnlyInnerCellsChange) {
   board.Set(2, 2, false);
   EXPECT_FALSE(board.Occupied(2, 2));
   EXPECT_EQ(board.Cubes(), 1);
+  // Off the board nothing is free either, whatever the bits hold.
+  for (const Board& b : {Board{}, Full()}) {
+    for (const Cell& c : std::initializer_list<Cell>{{0, 5}, {11, 5}, {5, 0}, {5, 11}, {0, 0}, {11, 11}}) {
+      EXPECT_TRUE(b.Occupied(c.X, c.Y)) << c.X << "," << c.Y;
+    }
+  }
 }
 
 }  // namespace
