@@ -20,6 +20,7 @@ Rules::Flight CurrentFlight() {
   return flight;
 }
 
+// The tick's outcome on the cubes, the sounds and the program-wide state.
 void Apply(const Rules::Tick& tick) {
   if (tick.Cluck && SoundOn) PlayResourceSound("CLUCK", true);
   const Rules::Cell to = tick.Next.Cube;

@@ -48,7 +48,7 @@ struct Cell {
 
 // A move as the game timer's tick finds it.
 struct Flight {
-  bool Flying = false;  // a cube advances on this tick, the one on Cube
+  bool Flying = false;  // a cube flies: the one on Cube
   Cell Cube;
   TFlyDirection Direction = fdNone;  // set at the launch, kept through hand-overs
   int HitsLeft = 0;  // hand-overs still allowed: 1 at the launch; negative, the move ends
@@ -59,7 +59,7 @@ struct Flight {
 // What one tick does to the move.
 struct Tick {
   enum Kind : std::uint8_t {
-    Ended,       // a second collision was the last tick's: the move is over, and the tick too
+    Ended,       // HitsLeft is negative: a second collision ended the move; the tick ends at once
     Idle,        // nothing flies
     Stopped,     // before the border ring, or a border cube found its way in blocked
     Moved,       // the cube advanced one cell, to Next.Cube
@@ -71,8 +71,8 @@ struct Tick {
   Flight Next;          // the move as the next tick finds it
 };
 
-// The one rule of the flight, which the game applies to its cubes and sounds
-// and Click to a board.
+// One tick of the game timer, after the solved test: the one rule of the
+// flight, which the game applies to its cubes and sounds, and Click to a board.
 Tick Step(const Board& board, const Flight& flight);
 
 // The cells whose click starts a move: at most the 32 border cells that are
