@@ -86,13 +86,18 @@ host::WindowId TForm::Handle() {
 }
 
 void TForm::ResizeBuffer() {
-  // A buffer of at least one pixel keeps every drawing call valid.
-  gdi::HBITMAP fresh = gdi::CreateBitmap(std::max(Width(), 1), std::max(Height(), 1), 1, 32, nullptr);
+  // A hidden form paints nothing, so it holds a buffer of one pixel, which
+  // keeps every drawing call valid, and no copy of what the host shows; the
+  // full ones are made when it is shown and go when it is hidden.
+  const int w = Visible() ? std::max(Width(), 1) : 1;
+  const int h = Visible() ? std::max(Height(), 1) : 1;
+  gdi::HBITMAP fresh = gdi::CreateBitmap(w, h, 1, 32, nullptr);
   gdi::HGDIOBJ previous = gdi::SelectObject(dc_, fresh);
   if (!firstBitmap_) firstBitmap_ = previous;
   if (buffer_) gdi::DeleteObject(buffer_);
   buffer_ = fresh;
-  presented_.assign(static_cast<std::size_t>(std::max(Width(), 1)) * std::max(Height(), 1), 0);
+  // A fresh vector rather than assign, which would keep a larger capacity.
+  presented_ = std::vector<std::uint32_t>(Visible() ? static_cast<std::size_t>(w) * h : 0);
   presentAll_ = true;
   update_.Clear();
   present_.Clear();
@@ -100,6 +105,10 @@ void TForm::ResizeBuffer() {
 }
 
 const std::uint32_t* TForm::Pixels() const { return buffer_->Pixels(); }
+
+std::size_t TForm::HeldPixels() const {
+  return static_cast<std::size_t>(buffer_->Width()) * buffer_->Height() + presented_.capacity();
+}
 
 void TForm::SetBounds(int left, int top, int width, int height) {
   width = std::max(width, 0);
@@ -173,10 +182,12 @@ void TForm::SetVisible(bool visible) {
     if (!guard.Exists() || Visible()) return;
     PlaceAtFirstShow();
     SetVisibleFlag(true);
+    ResizeBuffer();
     ShowWindow();
     Activate();
   } else {
     SetVisibleFlag(false);
+    ResizeBuffer();
     HideWindow();
     // A modal form that is hidden ends its showing.
     if (modal_ && modalResult_ == mrNone) modalResult_ = mrCancel;
