@@ -108,7 +108,7 @@ class TForm : public TWinControl {
   void AddPresent(const TRect& formRect) override;
   bool PaintPending() const { return Visible() && !update_.Empty(); }
   void PaintPendingNow() override;  // paints the update region into the buffer
-  void PresentChanged();   // presents what differs from the last presented pixels
+  void PresentChanged();   // presents what differs from what the host shows
   void PresentAll();       // the window lost its pixels
   void Activate();         // becomes the active form, raising OnActivate
   void BringToFront();
@@ -141,7 +141,6 @@ class TForm : public TWinControl {
   gdi::HDC dc_ = nullptr;
   gdi::HBITMAP buffer_ = nullptr;
   gdi::HGDIOBJ firstBitmap_ = nullptr;
-  std::vector<std::uint32_t> presented_;  // what the host shows, ClientWidth() per row
   TRegion update_;
   TRegion present_;
   bool presentAll_ = true;  // the host's pixels are unknown: present everything
