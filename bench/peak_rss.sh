@@ -12,16 +12,8 @@ build=${1:-build}
 results=${2:-/dev/null}
 . "$here/../tests/xvfb.sh"
 
-window=""
-game=""
-stop() {  # PID...: ends the processes this script started, and waits for them
-  for p in "$@"; do
-    [ -n "$p" ] || continue
-    kill "$p" 2>/dev/null || true
-    wait "$p" 2>/dev/null || true
-  done
-}
-trap 'stop "$game" "$window"; stop_xvfb' EXIT
+started=()  # the processes this script started, ended and waited for at its exit
+trap 'for p in "${started[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; stop_xvfb' EXIT
 [ -n "${DISPLAY:-}" ] || start_xvfb || { echo "bench: $xvfb_error" >&2; exit 1; }
 
 # The client-area geometry WIDTHxHEIGHT+X+Y of the shown window of process PID.
@@ -32,8 +24,10 @@ geometry_of() {  # PID
 }
 
 env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER "$build/bench/idle_wait" & window=$!
+started+=("$window")
 geometry_of "$window" >/dev/null
 env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER "$build/qz" & game=$!
+started+=("$game")
 geometry=$(geometry_of "$game")
 IFS='x+' read -r _ _ wx wy <<<"$geometry"
 sleep 1
