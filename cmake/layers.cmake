@@ -24,9 +24,11 @@ function(qz_layer name)
   endif()
 endfunction()
 
-# qz_test(NAME DIR dir LINKS target...): one GoogleTest executable per test folder.
+# qz_test(NAME DIR dir LINKS target... [SERIAL]): one GoogleTest executable per
+# test folder. SERIAL runs its tests alone: they drive real device threads
+# against the wall clock, which a machine busy with other tests can starve.
 function(qz_test name)
-  cmake_parse_arguments(T "" "DIR" "LINKS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "DIR" "LINKS" ${ARGN})
   file(GLOB found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${T_DIR}/*.cpp")
   if(NOT found)
     return()
@@ -36,6 +38,10 @@ function(qz_test name)
   # Data is found through the source tree's path, never through __FILE__, which
   # packagers' -ffile-prefix-map rewrites.
   target_compile_definitions(${name} PRIVATE QZ_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  set(serial "")
+  if(T_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" ${serial})
 endfunction()
