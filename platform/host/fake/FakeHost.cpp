@@ -263,6 +263,7 @@ bool FakeHost::WaitEvent(Event& event, std::uint64_t deadline) {
     std::abort();
   }
   now_ = deadline;
+  ++timedWakeups_;
   return false;
 }
 

@@ -111,6 +111,8 @@ class FakeHost : public Host {
   const std::vector<Sound>& Sounds() const { return sounds_; }
   const std::vector<std::string>& Links() const { return links_; }
   bool MouseCaptured() const { return captured_; }
+  // Waits that slept until their deadline: the program's timed wake-ups.
+  int TimedWakeups() const { return timedWakeups_; }
   WindowId Focused() const { return focused_; }  // the window last given the focus, 0 if none
 
  private:
@@ -133,6 +135,7 @@ class FakeHost : public Host {
   unsigned held_ = 0;  // buttons held as scripted so far
   bool captured_ = false;
   bool iconifies_ = true;
+  int timedWakeups_ = 0;
   WindowId focused_ = 0;
   std::vector<Sound> sounds_;
   std::vector<std::string> links_;
