@@ -115,12 +115,20 @@ void SdlAudio::Serve(std::shared_ptr<Shared> shared, std::uint64_t quietMs) {
       s.openWanted = false;
       s.opening = true;
       const bool init = !s.subsystem;
+      const bool first = !s.started;
       lock.unlock();
       std::string error;
       if (init) QuietAlsa();
-      const bool up = !init || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+      bool up = !init || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
       if (!up) error = SDL_GetError();
       std::unique_ptr<SdlAudioDevice> device = up ? SdlAudioDevice::Open(SdlAudio::kBufferFrames, error) : nullptr;
+      // No device at the start means none for good; SDL's audio would keep a
+      // thread of its own awake for nothing (ALSA's looks for new cards ten
+      // times a second).
+      if (up && !device && first) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        up = false;
+      }
       lock.lock();
       s.subsystem = up;
       s.opening = false;
