@@ -3,7 +3,7 @@
 // benchmarks run the loop one tick per iteration: Timer1 fires (the solved
 // test and the arrow refresh), then the form paints and presents what
 // changed. While nothing changes on the board the refresh finds every arrow
-// right and leaves the cubes alone; the "all arrows" variant counts a change
+// right and leaves the cubes alone; the "all arrows" variant writes the grid
 // before each tick, so that every cube is judged and handed its arrow again.
 // Budget: 50 us per tick, and no pixel presented while nothing moves.
 
@@ -63,7 +63,7 @@ BENCHMARK(BM_GameIdleTick)->Unit(benchmark::kMicrosecond);
 void BM_GameIdleTickAllArrows(benchmark::State& state) {
   const TickCounters counters;
   for (auto _ : state) {
-    NoteBoardChange();
+    WorkGrid.Set(1, 1, WorkGrid[1][1]);  // a write, even of what the cell holds, is a change
     Step();
   }
   counters.Report(state);

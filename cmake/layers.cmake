@@ -1,10 +1,11 @@
-# qz_layer(NAME DIRS dir... [EXCLUDE file...] [LINKS target...])
+# qz_layer(NAME DIRS dir... [EXCLUDE file...] [SOURCES file...] [LINKS target...])
 # One library per layer, made of every .cpp in its folders, so that adding a
-# source file needs no edit here. A folder without sources yet gives an
-# interface library, which keeps the dependency graph whole while a layer grows.
+# source file needs no edit here; a layer that is only part of a folder names
+# its files instead. A folder without sources yet gives an interface library,
+# which keeps the dependency graph whole while a layer grows.
 function(qz_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;EXCLUDE;LINKS" ${ARGN})
-  set(sources "")
+  cmake_parse_arguments(L "" "" "DIRS;EXCLUDE;SOURCES;LINKS" ${ARGN})
+  list(TRANSFORM L_SOURCES PREPEND "${PROJECT_SOURCE_DIR}/" OUTPUT_VARIABLE sources)
   foreach(dir IN LISTS L_DIRS)
     file(GLOB found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND sources ${found})

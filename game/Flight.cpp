@@ -1,80 +1,55 @@
 // The game tick: the solved test while nothing flies, the arrows of the
-// field, and the flying cube's step with its hand-over and border refill.
+// field, and the flying cube's step as the rules decide it, applied to the
+// cubes and the sounds.
 
 #include "game/Kwado.h"
+#include "game/Rules.h"
 #include "main/main.h"
 #include "sound/PlayResourceSound.h"
 
 namespace {
 
-bool OnBorder(int x, int y) { return x == FieldLow || x == FieldHigh || y == FieldLow || y == FieldHigh; }
-
-void NextCell(TFlyDirection direction, int& x, int& y) {
-  switch (direction) {
-    case fdUp: --y; break;
-    case fdDown: ++y; break;
-    case fdLeft: --x; break;
-    case fdRight: ++x; break;
-    case fdNone: break;
-  }
+// The move as the program-wide state holds it.
+Rules::Flight CurrentFlight() {
+  Rules::Flight flight;
+  flight.Flying = FlyingCube != nullptr;
+  if (flight.Flying) flight.Cube = {FlyingCube->X(), FlyingCube->Y()};
+  flight.Direction = FlyDirection;
+  flight.HitsLeft = HitsLeft;
+  flight.CubeMoved = CubeMoved;
+  return flight;
 }
 
-// A stop is heard once, and only from a cube that has moved.
-void Cluck() {
-  if (SoundOn) PlayResourceSound("CLUCK", true);
-}
-
-// One step of the flying cube; FlyingCube is set.
-void Advance() {
-  const int x = FlyingCube->X();
-  const int y = FlyingCube->Y();
-  int nx = x;
-  int ny = y;
-  NextCell(FlyDirection, nx, ny);
-
-  // A flying cube never enters the border ring: it stops in front of it.
-  if (OnBorder(nx, ny)) {
-    if (CubeMoved) Cluck();
-    FlyingCube = nullptr;
-    return;
+// The tick's outcome on the cubes, the sounds and the program-wide state.
+void Apply(const Rules::Tick& tick) {
+  if (tick.Cluck && SoundOn) PlayResourceSound("CLUCK", true);
+  const Rules::Cell to = tick.Next.Cube;
+  switch (tick.What) {
+    case Rules::Tick::Ended:
+    case Rules::Tick::Stopped:
+      FlyingCube = nullptr;
+      break;
+    case Rules::Tick::Idle:
+      break;
+    case Rules::Tick::Moved:
+      if (tick.Refill) NewCube(WorkPanel, FlyingCube->X(), FlyingCube->Y());
+      FlyingCube->SetX(to.X);
+      FlyingCube->SetY(to.Y);
+      break;
+    case Rules::Tick::HandedOver:
+      FlyingCube = WorkGrid[to.X][to.Y];
+      break;
   }
-  if (WorkGrid[nx][ny] == nullptr) {
-    // A cube leaving the border is replaced at once, so the ring stays full.
-    if (OnBorder(x, y)) NewCube(WorkPanel, x, y);
-    FlyingCube->SetX(nx);
-    FlyingCube->SetY(ny);
-    CubeMoved = true;
-    return;
-  }
-  // Only a board changed between the click and the tick blocks a border cube.
-  if (OnBorder(x, y)) {
-    FlyingCube = nullptr;
-    return;
-  }
-  // The cube that was hit takes the motion over; the hitter stays put.
-  --HitsLeft;
-  FlyingCube = WorkGrid[nx][ny];
-  if (HitsLeft >= 0 || CubeMoved) {
-    Cluck();
-    CubeMoved = false;
-  } else {
-    CubeMoved = true;
-  }
+  HitsLeft = tick.Next.HitsLeft;
+  CubeMoved = tick.Next.CubeMoved;
 }
 
 }  // namespace
 
 void TForm1::Timer1Timer(TObject* /*Sender*/) {
   if (FlyingCube == nullptr) CheckSolved();
-  // A second collision leaves the move one silent tick to end on.
-  if (HitsLeft < 0) {
-    FlyingCube = nullptr;
-    return;
-  }
-  ShowDirections(pnlWork);
-  if (FlyingCube == nullptr) {
-    CubeMoved = true;
-    return;
-  }
-  Advance();
+  const Rules::Tick tick = Rules::Step(BoardOf(WorkGrid), CurrentFlight());
+  // The tick that ends a move after its second collision leaves the arrows.
+  if (tick.What != Rules::Tick::Ended) ShowDirections(pnlWork);
+  Apply(tick);
 }

@@ -1,7 +1,5 @@
 #include "game/Kwado.h"
 
-#include <cstdint>
-
 #include "game/Rules.h"
 #include "platform/vcl/WinControl.h"
 #include "main/main.h"
@@ -9,21 +7,17 @@
 
 namespace {
 
-std::uint64_t BoardChanges = 0;
-
 // What the last pass of ShowDirections went over.
 struct ArrowPass {
   const TWinControl* Panel = nullptr;
   const TCubeGrid* Grid = nullptr;
-  std::uint64_t Changes = 0;
+  std::uint64_t Generation = 0;
   bool operator==(const ArrowPass&) const = default;
 };
 ArrowPass LastPass;
 
 // The four neighbours of a cell, in the order the direction rule looks at them.
 constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-
-bool Inner(int x, int y) { return x > FieldLow && x < FieldHigh && y > FieldLow && y < FieldHigh; }
 
 // The cube's cell and its inner neighbours as ActiveGrid holds them, seen as a
 // board of the plain rules, so that the window and the rules judge a cube by
@@ -36,13 +30,15 @@ Rules::Board Neighbourhood(int x, int y) {
   for (const auto& step : kSteps) {
     const int nx = x + step[0];
     const int ny = y + step[1];
-    if (Inner(nx, ny)) board.Set(nx, ny, grid[nx][ny] != nullptr);
+    if (Rules::IsInner(nx, ny)) board.Set(nx, ny, grid[nx][ny] != nullptr);
   }
   return board;
 }
 
-TImage* PictureFor(TFlyDirection direction) {
-  switch (direction) {
+}  // namespace
+
+TImage* PictureFor(TFlyDirection Direction) {
+  switch (Direction) {
     case fdUp: return Form1->imUp;
     case fdDown: return Form1->imDown;
     case fdLeft: return Form1->imLeft;
@@ -52,11 +48,8 @@ TImage* PictureFor(TFlyDirection direction) {
   return Form1->imSource;
 }
 
-}  // namespace
-
 TKwado::TKwado(TComponent* AOwner) : TImage(AOwner), FCellX(0), FCellY(0) {
   SetAutoSize(true);
-  NoteBoardChange();
 }
 
 TKwado::~TKwado() = default;
@@ -66,22 +59,20 @@ TKwado::~TKwado() = default;
 void TKwado::SetX(int Value) {
   if (Value == FCellX) return;
   TCubeGrid& grid = *ActiveGrid;
-  if (grid[FCellX][FCellY] == this) grid[FCellX][FCellY] = nullptr;
+  if (grid[FCellX][FCellY] == this) grid.Set(FCellX, FCellY, nullptr);
   FCellX = Value;
-  NoteBoardChange();
   SetLeft((FCellX - 1) * Width() + 10);
-  grid[FCellX][FCellY] = this;
+  grid.Set(FCellX, FCellY, this);
   Refresh();
 }
 
 void TKwado::SetY(int Value) {
   if (Value == FCellY) return;
   TCubeGrid& grid = *ActiveGrid;
-  if (grid[FCellX][FCellY] == this) grid[FCellX][FCellY] = nullptr;
+  if (grid[FCellX][FCellY] == this) grid.Set(FCellX, FCellY, nullptr);
   FCellY = Value;
-  NoteBoardChange();
   SetTop((FCellY - 1) * Height() + 10);
-  grid[FCellX][FCellY] = this;
+  grid.Set(FCellX, FCellY, this);
   Refresh();
 }
 
@@ -125,17 +116,16 @@ TKwado* NewCube(TWinControl* Panel, int X, int Y) {
 }
 
 // A cube's arrow depends only on its cell and on ActiveGrid, and nothing but
-// NewCube and ShowDirection sets a cube's picture. Every tick asks for all
-// arrows, twice; when no cube was made or moved and no grid made anew since
-// the last pass over the same panel and grid, every arrow shows already what
-// this pass would hand it, and the idle game leaves its cubes untouched.
+// NewCube and ShowDirection sets a cube's picture; a cube that is made or
+// moves writes the grid. Every tick asks for all arrows, twice; when the grid
+// was not written since the last pass over the same panel and grid, every
+// arrow shows already what this pass would hand it, and the idle game leaves
+// its cubes untouched.
 void ShowDirections(TWinControl* Panel) {
-  const ArrowPass pass{Panel, ActiveGrid, BoardChanges};
+  const ArrowPass pass{Panel, ActiveGrid, ActiveGrid->Generation()};
   if (pass == LastPass) return;
   for (int i = 0; i < Panel->ControlCount(); ++i) {
     if (auto* cube = dynamic_cast<TKwado*>(Panel->Controls(i))) cube->ShowDirection();
   }
   LastPass = pass;
 }
-
-void NoteBoardChange() { ++BoardChanges; }

@@ -35,9 +35,9 @@ class TKwado : public TImage {
 // picture's size, then the column, the row, and last the panel.
 TKwado* NewCube(TWinControl* Panel, int X, int Y);
 
+// The main window's picture that a cube shows for `Direction`: an arrow, or
+// the plain cube for fdNone.
+TImage* PictureFor(TFlyDirection Direction);
+
 // ShowDirection for every cube on `Panel`, in the panel's child order.
 void ShowDirections(TWinControl* Panel);
-
-// Counts a change that can turn an arrow: a cube made or moved, or a grid
-// made anew. Cubes count their own; the grids' builder counts its.
-void NoteBoardChange();

@@ -8,3 +8,9 @@
 // 1 a cube. Every layout has all 36 border cells set.
 constexpr int LevelCount = 30;
 extern const std::uint8_t LevelTable[LevelCount * 100];
+
+// The layout of level 1 .. LevelCount.
+inline const std::uint8_t* LevelLayout(int level) { return &LevelTable[(level - 1) * 100]; }
+
+// Where a layout keeps cell (X, Y).
+constexpr int LayoutIndex(int x, int y) { return (x - 1) * 10 + (y - 1); }

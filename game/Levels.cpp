@@ -11,19 +11,14 @@ namespace {
 
 // An empty grid of Size + 1 columns of Size + 1 cells, indexes 0 .. Size.
 void Recreate(TCubeGrid& grid, int size) {
-  grid.clear();
   FieldLow = 1;
   FieldHigh = size;
-  grid.assign(size + 1, std::vector<TKwado*>(size + 1, nullptr));
-  NoteBoardChange();
+  grid.Recreate(size);
 }
 
 void FreeControls(TWinControl* panel) {
   while (panel->ControlCount() > 0) delete panel->Controls(0);
 }
-
-// The level table keeps each level as ten columns of ten bytes, top row first.
-bool LevelCell(int level, int x, int y) { return LevelTable[(level - 1) * 100 + (x - 1) * 10 + (y - 1)] != 0; }
 
 }  // namespace
 
@@ -52,23 +47,17 @@ void TForm1::BuildSample(int Size, int Level) {
   Recreate(SampleGrid, Size);
   FreeControls(SamplePanel);
   ActiveGrid = &SampleGrid;
+  const std::uint8_t* layout = LevelLayout(Level);
   for (int x = FieldLow; x <= FieldHigh; ++x) {
     for (int y = FieldLow; y <= FieldHigh; ++y) {
-      if (LevelCell(Level, x, y)) NewCube(SamplePanel, x, y);
+      if (layout[LayoutIndex(x, y)] != 0) NewCube(SamplePanel, x, y);
     }
   }
 }
 
-// Only occupation counts, not which cube stands where; row and column 10 are
-// full on both boards and need no look.
+// Only occupation counts, not which cube stands where.
 void TForm1::CheckSolved() {
-  bool solved = true;
-  for (int x = FieldLow; x < FieldHigh; ++x) {
-    for (int y = FieldLow; y < FieldHigh; ++y) {
-      if ((WorkGrid[x][y] != nullptr) != (SampleGrid[x][y] != nullptr)) solved = false;
-    }
-  }
-  if (solved) {
+  if (Rules::Solved(BoardOf(WorkGrid), BoardOf(SampleGrid))) {
     Timer1->SetEnabled(false);
     if (LevelNo == LevelCount) {
       frmFinish->ShowModal();

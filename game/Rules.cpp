@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "game/LevelTable.h"
+
 namespace Rules {
 
 namespace {
@@ -10,61 +12,15 @@ bool OnBoard(int x, int y) {
   return x >= FieldLow && x <= FieldHigh && y >= FieldLow && y <= FieldHigh;
 }
 
-// A move in progress: the cube that advances on the next tick, where it goes
-// and how many hand-overs are still allowed.
-struct Flight {
-  int X;
-  int Y;
-  TFlyDirection Direction;
-  int HitsLeft;
-  bool Flying;
-};
-
-Cell Next(int x, int y, TFlyDirection direction) {
+Cell Next(Cell cell, TFlyDirection direction) {
   switch (direction) {
-    case fdUp: return {x, y - 1};
-    case fdDown: return {x, y + 1};
-    case fdLeft: return {x - 1, y};
-    case fdRight: return {x + 1, y};
+    case fdUp: return {cell.X, cell.Y - 1};
+    case fdDown: return {cell.X, cell.Y + 1};
+    case fdLeft: return {cell.X - 1, cell.Y};
+    case fdRight: return {cell.X + 1, cell.Y};
     case fdNone: break;
   }
-  return {x, y};
-}
-
-// One tick of the game timer while a cube flies; only what touches the board
-// is kept, the sounds and the arrow pictures are the window's business.
-void Tick(Board& board, Flight& flight) {
-  // A second collision leaves the move one silent tick to end on.
-  if (flight.HitsLeft < 0) {
-    flight.Flying = false;
-    return;
-  }
-  const Cell next = Next(flight.X, flight.Y, flight.Direction);
-  // A flying cube never enters the border ring.
-  if (IsBorder(next.X, next.Y)) {
-    flight.Flying = false;
-    return;
-  }
-  const bool fromBorder = IsBorder(flight.X, flight.Y);
-  if (!board.Occupied(next.X, next.Y)) {
-    // A cube leaving the border is replaced there at once, so the ring stays
-    // full; an inner cube leaves its cell empty.
-    if (!fromBorder) board.Set(flight.X, flight.Y, false);
-    board.Set(next.X, next.Y, true);
-    flight.X = next.X;
-    flight.Y = next.Y;
-    return;
-  }
-  // A launch from the border always finds its first cell free; a cube there
-  // could only come from a change between the click and the tick.
-  if (fromBorder) {
-    flight.Flying = false;
-    return;
-  }
-  // The cube that was hit takes over the motion; the one that hit it stays.
-  --flight.HitsLeft;
-  flight.X = next.X;
-  flight.Y = next.Y;
+  return cell;
 }
 
 }  // namespace
@@ -107,12 +63,71 @@ TFlyDirection Direction(const Board& board, int x, int y) {
   return fdNone;
 }
 
+Tick Step(const Board& board, const Flight& flight) {
+  Tick tick;
+  tick.Next = flight;
+  Flight& next = tick.Next;
+  // A second collision leaves the move one silent tick to end on.
+  if (flight.HitsLeft < 0) {
+    tick.What = Tick::Ended;
+    next.Flying = false;
+    return tick;
+  }
+  // A tick with nothing to do counts as a move, which a launch inherits.
+  if (!flight.Flying) {
+    tick.What = Tick::Idle;
+    next.CubeMoved = true;
+    return tick;
+  }
+  const Cell to = Next(flight.Cube, flight.Direction);
+  const bool fromBorder = IsBorder(flight.Cube.X, flight.Cube.Y);
+  // A flying cube never enters the border ring: it stops in front of it, and
+  // the stop is heard only from a cube that has moved.
+  if (IsBorder(to.X, to.Y)) {
+    tick.What = Tick::Stopped;
+    tick.Cluck = flight.CubeMoved;
+    next.Flying = false;
+    return tick;
+  }
+  if (!board.Occupied(to.X, to.Y)) {
+    // A cube leaving the border is replaced at once, so the ring stays full.
+    tick.What = Tick::Moved;
+    tick.Refill = fromBorder;
+    next.Cube = to;
+    next.CubeMoved = true;
+    return tick;
+  }
+  // A launch from the border always finds its first cell free; a cube there
+  // can only come from a change between the click and the tick.
+  if (fromBorder) {
+    tick.What = Tick::Stopped;
+    next.Flying = false;
+    return tick;
+  }
+  // The cube hit takes the motion over. An impact is heard once: the second
+  // collision of a hit cube that has not moved is silent.
+  tick.What = Tick::HandedOver;
+  next.Cube = to;
+  --next.HitsLeft;
+  tick.Cluck = next.HitsLeft >= 0 || flight.CubeMoved;
+  next.CubeMoved = !tick.Cluck;
+  return tick;
+}
+
 Board Click(const Board& board, int x, int y) {
   const TFlyDirection direction = Direction(board, x, y);
   if (direction == fdNone) return board;
   Board result = board;
-  Flight flight{x, y, direction, 1, true};
-  while (flight.Flying) Tick(result, flight);
+  Flight flight{true, {x, y}, direction, 1, false};
+  while (flight.Flying) {
+    const Tick tick = Step(result, flight);
+    if (tick.What == Tick::Moved) {
+      // The cell left stays occupied when the border refills it.
+      if (!tick.Refill) result.Set(flight.Cube.X, flight.Cube.Y, false);
+      result.Set(tick.Next.Cube.X, tick.Next.Cube.Y, true);
+    }
+    flight = tick.Next;
+  }
   return result;
 }
 
@@ -137,7 +152,7 @@ Board FromLayout(const std::uint8_t* layout) {
   Board board;
   for (int x = FieldLow + 1; x < FieldHigh; ++x) {
     for (int y = FieldLow + 1; y < FieldHigh; ++y) {
-      board.Set(x, y, layout[(x - 1) * 10 + (y - 1)] != 0);
+      board.Set(x, y, layout[LayoutIndex(x, y)] != 0);
     }
   }
   return board;

@@ -12,9 +12,12 @@ namespace Rules {
 constexpr int FieldLow = 1;
 constexpr int FieldHigh = 10;
 
+// A cell of the border ring; the cells off the board are neither border nor inner.
 constexpr bool IsBorder(int x, int y) {
   return x == FieldLow || x == FieldHigh || y == FieldLow || y == FieldHigh;
 }
+
+constexpr bool IsInner(int x, int y) { return x > FieldLow && x < FieldHigh && y > FieldLow && y < FieldHigh; }
 
 constexpr bool IsCorner(int x, int y) {
   return (x == FieldLow || x == FieldHigh) && (y == FieldLow || y == FieldHigh);
@@ -42,6 +45,35 @@ struct Cell {
   int Y = 0;
   bool operator==(const Cell&) const = default;
 };
+
+// A move as the game timer's tick finds it.
+struct Flight {
+  bool Flying = false;  // a cube flies: the one on Cube
+  Cell Cube;
+  TFlyDirection Direction = fdNone;  // set at the launch, kept through hand-overs
+  int HitsLeft = 0;  // hand-overs still allowed: 1 at the launch; negative, the move ends
+  bool CubeMoved = false;  // the flying cube has advanced since it took the motion over
+  bool operator==(const Flight&) const = default;
+};
+
+// What one tick does to the move.
+struct Tick {
+  enum Kind : std::uint8_t {
+    Ended,       // HitsLeft is negative: a second collision ended the move; the tick ends at once
+    Idle,        // nothing flies
+    Stopped,     // before the border ring, or a border cube found its way in blocked
+    Moved,       // the cube advanced one cell, to Next.Cube
+    HandedOver,  // the cube hit, on Next.Cube, takes the motion over; the hitter stays put
+  };
+  Kind What = Idle;
+  bool Refill = false;  // the cube moved off the border: a new cube takes the cell it left
+  bool Cluck = false;   // the collision or the stop is heard
+  Flight Next;          // the move as the next tick finds it
+};
+
+// One tick of the game timer, after the solved test: the one rule of the
+// flight, which the game applies to its cubes and sounds, and Click to a board.
+Tick Step(const Board& board, const Flight& flight);
 
 // The cells whose click starts a move: at most the 32 border cells that are
 // not corners and the 64 inner cells.

@@ -65,12 +65,6 @@ inline std::vector<std::string> Inner(const Rules::Board& board) {
   }
   return rows;
 }
-inline Rules::Board BoardOf(const TCubeGrid& grid) {
-  Rules::Board board;
-  for (int x = 2; x <= 9; ++x)
-    for (int y = 2; y <= 9; ++y) board.Set(x, y, grid[x][y] != nullptr);
-  return board;
-}
 
 inline int CubesOn(TWinControl* panel) {
   int count = 0;
@@ -78,24 +72,12 @@ inline int CubesOn(TWinControl* panel) {
   return count;
 }
 
-// The picture a cube shows for a direction.
-inline TImage* ArrowOf(TFlyDirection d) {
-  switch (d) {
-    case fdUp: return Form1->imUp;
-    case fdDown: return Form1->imDown;
-    case fdLeft: return Form1->imLeft;
-    case fdRight: return Form1->imRight;
-    case fdNone: break;
-  }
-  return Form1->imSource;
-}
-
 // The cubes of a panel whose picture is not the arrow of their direction.
 inline int WrongArrowsOn(TWinControl* panel) {
   int wrong = 0;
   for (int i = 0; i < panel->ControlCount(); ++i) {
     auto* cube = dynamic_cast<TKwado*>(panel->Controls(i));
-    if (cube && !cube->Picture()->SharesPixelsWith(*ArrowOf(cube->GetDirection())->Picture())) ++wrong;
+    if (cube && !cube->Picture()->SharesPixelsWith(*PictureFor(cube->GetDirection())->Picture())) ++wrong;
   }
   return wrong;
 }

@@ -75,8 +75,16 @@ TEST_F(GameTest, DirectionAndArrowFollowTheNeighbours) {
     ASSERT_NE(cube, nullptr);
     EXPECT_EQ(cube->GetDirection(), c.expected);
     cube->ShowDirection();
-    EXPECT_TRUE(cube->Picture()->SharesPixelsWith(*harness::ArrowOf(c.expected)->Picture()));
+    EXPECT_TRUE(cube->Picture()->SharesPixelsWith(*PictureFor(c.expected)->Picture()));
   }
+}
+
+// The one place the other tests take a direction's picture from.
+TEST_F(GameTest, EachDirectionHasItsOwnPicture) {
+  const std::pair<TFlyDirection, TImage*> pictures[] = {
+      {fdUp, Form1->imUp}, {fdDown, Form1->imDown}, {fdLeft, Form1->imLeft},
+      {fdRight, Form1->imRight}, {fdNone, Form1->imSource}};
+  for (const auto& [direction, image] : pictures) EXPECT_EQ(PictureFor(direction), image) << int{direction};
 }
 
 TEST_F(GameTest, FieldStartsAsARingOfFortyCubesWithDoubleCorners) {
@@ -143,6 +151,33 @@ TEST_F(GameTest, WritingTheCellItHasChangesNothing) {
   EXPECT_EQ(cube->Left(), 5 * 32 + 10);
   EXPECT_EQ(WorkGrid[5][5], nullptr);
   EXPECT_EQ(WorkGrid[6][5], cube);
+
+  cube->SetY(7);
+  EXPECT_EQ(cube->paints, 2);
+  EXPECT_EQ(cube->Top(), 6 * 32 + 10);
+  EXPECT_EQ(WorkGrid[6][5], nullptr);
+  EXPECT_EQ(WorkGrid[6][7], cube);
+}
+
+// What is worked out from a grid (the arrows) is out of date after any write
+// to it, also one that leaves it looking the same, and after it is made anew.
+TEST_F(GameTest, AGridCountsEveryWrite) {
+  TCubeGrid grid;
+  grid.Recreate(10);
+  ASSERT_EQ(grid.size(), 11u);
+  for (const TCubeGrid::Column& column : grid) EXPECT_EQ(column, TCubeGrid::Column(11, nullptr));
+  TKwado* cube = WorkGrid[1][5];  // referred to, as a grid does
+  std::uint64_t seen = grid.Generation();
+  grid.Set(3, 4, cube);
+  EXPECT_EQ(grid[3][4], cube);
+  EXPECT_GT(grid.Generation(), seen);
+  seen = grid.Generation();
+  grid.Set(3, 4, cube);
+  EXPECT_GT(grid.Generation(), seen);
+  seen = grid.Generation();
+  grid.Recreate(10);
+  EXPECT_EQ(grid[3][4], nullptr);
+  EXPECT_GT(grid.Generation(), seen);
 }
 
 TEST_F(GameTest, LeavingACellKeepsAnotherCubesEntry) {

@@ -20,7 +20,7 @@ Rules::Cell Pick(std::mt19937& random, const Rules::Board& board) {
 }
 
 TEST_F(GameTest, RandomClicksMoveCubesAsTheRulesDo) {
-  const Rules::Board sample = harness::BoardOf(SampleGrid);
+  const Rules::Board sample = BoardOf(SampleGrid);
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
     SCOPED_TRACE(seed);
     Form1->BuildWorkField(10);

@@ -12,47 +12,89 @@ using Names = std::vector<std::string>;
 
 const Rows kEmpty(8, "........");
 
+struct Click {
+  int x, y;
+};
+
 struct FlightCase {
   const char* name;
   Rows before;  // inner rows Y = 2 .. 9
-  int x, y;     // the cell clicked
+  std::vector<Click> clicks;  // each once the move before it has ended
   Rows after;
   Names sounds;
   int newCubes;  // border cubes made to refill the ring
 };
 
 const FlightCase kFlights[] = {
-    {"across an empty row to the cell before the far border", kEmpty, 1, 5,
+    {"across an empty row to the cell before the far border", kEmpty, {{1, 5}},
      {"........", "........", "........", ".......#", "........", "........", "........", "........"},
      {"START", "FLY", "CLUCK"}, 1},
-    {"a corner cannot move", kEmpty, 1, 1, kEmpty, {}, 0},
+    {"a corner cannot move", kEmpty, {{1, 1}}, kEmpty, {}, 0},
     {"a border cube whose way in is blocked",
-     {"........", "........", "........", "#.......", "........", "........", "........", "........"}, 1, 5,
+     {"........", "........", "........", "#.......", "........", "........", "........", "........"}, {{1, 5}},
      {"........", "........", "........", "#.......", "........", "........", "........", "........"}, {}, 0},
     {"an inner cube closed on three sides flies out the fourth",
-     {"........", "........", "#.......", "#.......", "#.......", "........", "........", "........"}, 2, 5,
+     {"........", "........", "#.......", "#.......", "#.......", "........", "........", "........"}, {{2, 5}},
      {"........", "........", "#.......", ".......#", "#.......", "........", "........", "........"},
      {"START", "FLY", "CLUCK"}, 0},
     {"the hit cube travels on to the next obstacle",
-     {"........", "........", "........", "...#....", "........", "........", "........", "........"}, 1, 5,
+     {"........", "........", "........", "...#....", "........", "........", "........", "........"}, {{1, 5}},
      {"........", "........", "........", "..#....#", "........", "........", "........", "........"},
      {"START", "FLY", "CLUCK", "CLUCK"}, 1},
     {"the hit cube has a cube right in front: the second knock is silent",
-     {"........", "........", "........", "...##...", "........", "........", "........", "........"}, 1, 5,
+     {"........", "........", "........", "...##...", "........", "........", "........", "........"}, {{1, 5}},
      {"........", "........", "........", "..###...", "........", "........", "........", "........"},
      {"START", "FLY", "CLUCK"}, 1},
+    {"the hit cube has one cell to go: each knock is heard to its end",
+     {"........", "........", "........", "......#.", "........", "........", "........", "........"}, {{1, 5}},
+     {"........", "........", "........", ".....#.#", "........", "........", "........", "........"},
+     {"START", "FLY", "CLUCK", "CLUCK"}, 1},
     {"the hit cube stands before the border: it stays, silently",
-     {"........", "........", "........", ".......#", "........", "........", "........", "........"}, 1, 5,
+     {"........", "........", "........", ".......#", "........", "........", "........", "........"}, {{1, 5}},
      {"........", "........", "........", "......##", "........", "........", "........", "........"},
      {"START", "FLY", "CLUCK"}, 1},
     {"an inner cube hands its motion over after one cell",
-     {"........", "........", "#.......", "#.#.....", "#.......", "........", "........", "........"}, 2, 5,
+     {"........", "........", "#.......", "#.#.....", "#.......", "........", "........", "........"}, {{2, 5}},
      {"........", "........", "#.......", ".#.....#", "#.......", "........", "........", "........"},
      {"START", "FLY", "CLUCK", "CLUCK"}, 0},
-    {"down from the top edge",
-     {"........", "........", "........", "........", "........", "........", "........", "........"}, 4, 1,
+    {"down from the top edge", kEmpty, {{4, 1}},
      {"........", "........", "........", "........", "........", "........", "........", "..#....."},
      {"START", "FLY", "CLUCK"}, 1},
+    {"up from the bottom edge", kEmpty, {{6, 10}},
+     {"....#...", "........", "........", "........", "........", "........", "........", "........"},
+     {"START", "FLY", "CLUCK"}, 1},
+    {"left from the right edge", kEmpty, {{10, 7}},
+     {"........", "........", "........", "........", "........", "#.......", "........", "........"},
+     {"START", "FLY", "CLUCK"}, 1},
+    {"an inner cube flies up out of its pocket",
+     {"........", "........", "........", "........", ".###....", "..#.....", "........", "........"}, {{4, 6}},
+     {"..#.....", "........", "........", "........", ".#.#....", "..#.....", "........", "........"},
+     {"START", "FLY", "CLUCK"}, 0},
+    {"an inner cube flies left out of its pocket",
+     {"......#.", "......##", "......#.", "........", "........", "........", "........", "........"}, {{8, 3}},
+     {"......#.", "#......#", "......#.", "........", "........", "........", "........", "........"},
+     {"START", "FLY", "CLUCK"}, 0},
+    {"three cubes: the hit cube moves on and its own collision is heard too",
+     {"........", "........", "........", "..#..#..", "........", "........", "........", "........"}, {{1, 5}},
+     {"........", "........", "........", ".#..##..", "........", "........", "........", "........"},
+     {"START", "FLY", "CLUCK", "CLUCK"}, 1},
+    {"three cubes upwards: the hit cube cannot move, the third is not heard",
+     {"........", "...#....", "...#....", "........", "........", "........", "........", "........"}, {{5, 10}},
+     {"........", "...#....", "...#....", "...#....", "........", "........", "........", "........"},
+     {"START", "FLY", "CLUCK"}, 1},
+    {"leftwards, the hit cube flies on to the far border",
+     {"........", "........", "........", "........", "........", "........", "....#...", "........"}, {{10, 8}},
+     {"........", "........", "........", "........", "........", "........", "#....#..", "........"},
+     {"START", "FLY", "CLUCK", "CLUCK"}, 1},
+    {"the cube that refilled the border flies in next and stops on the first, silently", kEmpty,
+     {{5, 1}, {5, 1}},
+     {"........", "........", "........", "........", "........", "........", "...#....", "...#...."},
+     {"START", "FLY", "CLUCK", "START", "FLY", "CLUCK"}, 2},
+    {"a cube flies back and stops before the cube that refilled its border",
+     {"........", "........", ".......#", "........", ".......#", "........", "........", "........"},
+     {{1, 5}, {9, 5}},
+     {"........", "........", ".......#", "#.......", ".......#", "........", "........", "........"},
+     {"START", "FLY", "CLUCK", "START", "FLY", "CLUCK"}, 1},
 };
 
 TEST_F(GameTest, FlightsEndWhereTheRulesSay) {
@@ -62,10 +104,18 @@ TEST_F(GameTest, FlightsEndWhereTheRulesSay) {
     Lay(c.before);
     const int cubes = harness::CubesOn(Form1->pnlWork);
     const std::size_t heard = fake.Sounds().size();
-    ClickCell(c.x, c.y);
+    for (const Click& click : c.clicks) ClickCell(click.x, click.y);
     EXPECT_EQ(FlyingCube, nullptr);
     EXPECT_EQ(Inner(WorkGrid), c.after);
     EXPECT_EQ(harness::SoundNamesSince(fake, heard), c.sounds);
+    // START and CLUCK hold the game: nothing is heard before they have ended.
+    const auto& sounds = fake.Sounds();
+    const Names names = SoundNames(fake);
+    for (std::size_t i = heard; i + 1 < sounds.size(); ++i) {
+      if (names[i] != "FLY") {
+        EXPECT_GE(sounds[i + 1].start, sounds[i].start + sounds[i].length) << names[i] << " cut short";
+      }
+    }
     EXPECT_EQ(harness::CubesOn(Form1->pnlWork) - cubes, c.newCubes);
     // The ring stays full, and every cube stands on the pixels of its cell.
     for (int k = 1; k <= 10; ++k) {
@@ -139,6 +189,21 @@ TEST_F(GameTest, ArrowsFollowTheBoardWithinOneTick) {
       ASSERT_EQ(window->frame[fy * 760 + fx], plain[y * 32 + x]) << x << "," << y;
     }
   }
+}
+
+// The arrows follow the board while a cube flies, too: once the flying cube
+// has left the cell in front of it, the cube that took its place on the
+// border shows its way in.
+TEST_F(GameTest, ArrowsFollowTheBoardDuringAMove) {
+  SoundOn = false;
+  TKwado* flying = WorkGrid[1][5];
+  fake.Click(harness::FieldCell(1, 5));
+  for (int ticks = 0; ticks < 20 && flying->X() < 5; ++ticks) Run(harness::kTick);
+  ASSERT_EQ(FlyingCube, flying);
+  ASSERT_EQ(flying->X(), 5);
+  TKwado* refill = WorkGrid[1][5];
+  ASSERT_NE(refill, flying);
+  EXPECT_TRUE(refill->Picture()->SharesPixelsWith(*Form1->imRight->Picture()));
 }
 
 // A field made anew looks as the old one, but its cubes are new and start

@@ -2,63 +2,15 @@
 // region by region, and that nothing moves before a click.
 
 #include "game/LevelTable.h"
+#include "tests/game/Screen.h"
 #include "tests/program/Program.h"
 
 namespace {
 
 using program::InOwnProcess;
 
-constexpr int kW = 760;
-constexpr int kH = 520;
-constexpr std::uint32_t kKey = ColorToPixel(5035516);
-
-struct Region {
-  const char* name;
-  int left, top, width, height;
-};
-
-// What the window must show, built from the pictures and the layout alone.
-class Expected {
- public:
-  Expected() : pixels_(Form1->ImageBk->Picture()->Handle()->Pixels(), Form1->ImageBk->Picture()->Handle()->Pixels() + kW * kH) {}
-
-  // `width` x `height` of `picture` from (sx, sy) to (x, y), leaving out `key`.
-  void Put(TBitmap* picture, int x, int y, int sx = 0, int sy = 0, int width = -1, int height = -1,
-           const std::uint32_t* key = nullptr) {
-    const std::uint32_t* src = picture->Handle()->Pixels();
-    const int pw = picture->Width();
-    if (width < 0) width = pw;
-    if (height < 0) height = picture->Height();
-    for (int row = 0; row < height; ++row) {
-      for (int col = 0; col < width; ++col) {
-        const std::uint32_t p = src[(sy + row) * pw + sx + col];
-        if (!key || p != *key) pixels_[(y + row) * kW + x + col] = p;
-      }
-    }
-  }
-  void PutKeyed(TBitmap* picture, int x, int y, int sx, int width) {
-    Put(picture, x, y, sx, 0, width, picture->Height(), &kKey);
-  }
-  // A glyph centred in a button, its bottom-left pixel's colour left out.
-  void PutGlyph(TOutlookBtn* button) {
-    TBitmap* glyph = button->Bitmap();
-    const std::uint32_t key = glyph->Handle()->Pixels()[(glyph->Height() - 1) * glyph->Width()];
-    const TPoint at = button->FormOrigin();
-    Put(glyph, at.x + (button->Width() - glyph->Width()) / 2, at.y + (button->Height() - glyph->Height()) / 2,
-        0, 0, -1, -1, &key);
-  }
-
-  // Pixels of `region` that differ from the frame.
-  int Mismatches(const std::vector<std::uint32_t>& frame, const Region& r) const {
-    int count = 0;
-    for (int y = r.top; y < r.top + r.height; ++y)
-      for (int x = r.left; x < r.left + r.width; ++x) count += frame[y * kW + x] != pixels_[y * kW + x];
-    return count;
-  }
-
- private:
-  std::vector<std::uint32_t> pixels_;
-};
+using harness::Expected;
+using harness::Region;
 
 TImage* BorderPicture(int x, int y) {
   if (Rules::IsCorner(x, y)) return Form1->imSource;
@@ -75,12 +27,10 @@ Expected StartScreen() {
       const int cx = (x - 1) * 32 + 10;
       const int cy = (y - 1) * 32 + 10;
       if (Rules::IsBorder(x, y)) e.Put(BorderPicture(x, y)->Picture(), 26 + cx, 59 + cy);
-      if (LevelTable[(x - 1) * 10 + (y - 1)]) e.Put(Form1->imSource->Picture(), 399 + cx, 59 + cy);
+      if (LevelLayout(1)[LayoutIndex(x, y)]) e.Put(Form1->imSource->Picture(), 399 + cx, 59 + cy);
     }
   }
-  e.PutKeyed(Form1->bmpLevel->Picture(), 24, 444, 0, 60);
-  e.PutKeyed(Form1->bmpLevelNumbers->Picture(), 102, 442, 20, 20);  // units: frame 1
-  e.PutKeyed(Form1->bmpLevelNumbersD->Picture(), 88, 442, 0, 20);   // tens: frame 0, above
+  e.PutLevelDisplay(1);
   for (TOutlookBtn* b : {Form1->OutlookBtn1, Form1->OutlookBtn2, Form1->OutlookBtn3, Form1->OutlookBtn4,
                          Form1->OutlookBtn5, Form1->OutlookBtn7})
     e.PutGlyph(b);
@@ -92,7 +42,7 @@ Expected StartScreen() {
 const Region kRegions[] = {
     {"field", 26, 59, 340, 340},
     {"sample", 399, 59, 340, 340},
-    {"level display", 24, 442, 98, 34},
+    harness::kLevelDisplay,
     {"Clear", 27, 415, 338, 22},
     {"About", 27, 483, 158, 22},
     {"Rule", 207, 483, 158, 22},
@@ -110,8 +60,8 @@ TEST(Start, WindowCentredShowingTheRingTheSampleAndLevelOne) {
     run.At(200, [&] {
       const auto& window = run.MainWindow();
       EXPECT_EQ(window.position, harness::kFormAt);
-      EXPECT_EQ(window.width, kW);
-      EXPECT_EQ(window.height, kH);
+      EXPECT_EQ(window.width, harness::kFormWidth);
+      EXPECT_EQ(window.height, harness::kFormHeight);
       EXPECT_TRUE(window.visible);
       EXPECT_EQ(Form1->Caption(), "Q-Z");
       EXPECT_EQ(LevelNo, 1);

@@ -118,7 +118,7 @@ void CheckSample(Report& r) {
   if (!r.Ok()) return;
   for (int x = 1; x <= kSize; ++x)
     for (int y = 1; y <= kSize; ++y)
-      if ((SampleGrid[x][y] != nullptr) != (LevelTable[(LevelNo - 1) * 100 + (x - 1) * 10 + (y - 1)] != 0)) {
+      if ((SampleGrid[x][y] != nullptr) != (LevelLayout(LevelNo)[LayoutIndex(x, y)] != 0)) {
         r.Fail() << "the sample differs from level " << LevelNo << " at (" << x << ", " << y << ")";
         return;
       }
@@ -143,7 +143,7 @@ void CheckWindow(Report& r, const host::FakeHost& fake) {
 const std::uint32_t* PixelsOf(TImage* image) { return image->Picture()->Handle()->Pixels(); }
 
 const std::uint32_t* FieldPicture(const Rules::Board& board, int x, int y) {
-  return PixelsOf(harness::ArrowOf(Rules::Direction(board, x, y)));
+  return PixelsOf(PictureFor(Rules::Direction(board, x, y)));
 }
 
 // The picture on each cell of a board, nil for an empty cell.
@@ -177,7 +177,7 @@ void CheckBoardOnScreen(Report& r, const char* name, const host::FakeHost::Windo
 std::string ScreenBroken(const host::FakeHost& fake) {
   Report r;
   Pictures field{}, sample{};
-  const Rules::Board board = harness::BoardOf(WorkGrid);
+  const Rules::Board board = BoardOf(WorkGrid);
   for (int x = 1; x <= kSize; ++x)
     for (int y = 1; y <= kSize; ++y) {
       if (board.Occupied(x, y)) field[x][y] = FieldPicture(board, x, y);

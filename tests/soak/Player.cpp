@@ -24,7 +24,6 @@ constexpr int kDoubleClickDistance = 4;
 constexpr int kLookEvery = 25;
 constexpr std::uint64_t kLookTime = 30;
 
-using harness::BoardOf;
 using harness::ScreenOf;
 
 // The window that takes input: a success window can stand over About, Rules

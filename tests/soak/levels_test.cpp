@@ -16,7 +16,6 @@
 
 namespace {
 
-using harness::BoardOf;
 using harness::Centre;
 
 constexpr int kRounds = 3;

@@ -39,7 +39,7 @@ constexpr Drawing kDrawn[10] = {
      "#..#..#..#", "#######..#", "#..#.....#", "#..#.....#", "##########"},
 };
 
-std::uint8_t Byte(int level, int x, int y) { return LevelTable[(level - 1) * 100 + (x - 1) * 10 + (y - 1)]; }
+std::uint8_t Byte(int level, int x, int y) { return LevelLayout(level)[LayoutIndex(x, y)]; }
 
 TEST(LevelLayouts, FirstTenAsDrawn) {
   for (int level = 1; level <= 10; ++level) {
@@ -62,7 +62,7 @@ TEST(LevelLayouts, EveryLayoutFullBorderPlainBytesAndItsOwn) {
         }
       }
     }
-    const Rules::Board board = Rules::FromLayout(&LevelTable[(level - 1) * 100]);
+    const Rules::Board board = Rules::FromLayout(LevelLayout(level));
     // The border-only field must not count as solved before the first click.
     EXPECT_GT(board.Cubes(), 0) << "level " << level;
     EXPECT_TRUE(layouts.insert(board.Inner).second) << "level " << level << " repeats an earlier one";

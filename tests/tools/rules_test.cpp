@@ -10,6 +10,14 @@
 #include "game/LevelTable.h"
 #include "game/Rules.h"
 
+namespace Rules {
+// How gtest shows a move that differs.
+void PrintTo(const Flight& f, std::ostream* out) {
+  *out << (f.Flying ? "flying " : "over ") << f.Cube.X << "," << f.Cube.Y << " dir " << int{f.Direction}
+       << " hits left " << f.HitsLeft << (f.CubeMoved ? " moved" : " not moved");
+}
+}  // namespace Rules
+
 namespace {
 
 using Rules::Board;
@@ -74,6 +82,67 @@ TEST(RulesDirection, FollowsTheRuleForEveryKindOfCell) {
   }
 }
 
+// One tick of a move: what the rule decides from the board and the move.
+struct StepCase {
+  const char* Name;
+  Board Field;
+  Rules::Flight Flight;
+  Rules::Tick::Kind What;
+  bool Refill, Cluck;
+  Rules::Flight Next;
+};
+
+constexpr Rules::Flight Flying(Cell at, TFlyDirection d, int hitsLeft, bool moved) { return {true, at, d, hitsLeft, moved}; }
+constexpr Rules::Flight Over(Cell at, TFlyDirection d, int hitsLeft, bool moved) { return {false, at, d, hitsLeft, moved}; }
+
+TEST(RulesStep, DecidesEachTickOfAMove) {
+  using K = Rules::Tick;
+  const StepCase cases[] = {
+      {"after a second collision the move ends", With({{5, 5}}), Flying({5, 5}, fdDown, -1, true),
+       K::Ended, false, false, Over({5, 5}, fdDown, -1, true)},
+      {"and so do the idle ticks after it, silently", Board{}, Over({5, 5}, fdDown, -1, false),
+       K::Ended, false, false, Over({5, 5}, fdDown, -1, false)},
+      {"a tick with nothing flying counts as a move", Board{}, Over({3, 3}, fdUp, 0, false),
+       K::Idle, false, false, Over({3, 3}, fdUp, 0, true)},
+      {"off the left border: a new cube takes its cell", Board{}, Flying({1, 5}, fdRight, 1, false),
+       K::Moved, true, false, Flying({2, 5}, fdRight, 1, true)},
+      {"off the right border", Board{}, Flying({10, 4}, fdLeft, 1, false),
+       K::Moved, true, false, Flying({9, 4}, fdLeft, 1, true)},
+      {"off the top border", Board{}, Flying({3, 1}, fdDown, 1, true),
+       K::Moved, true, false, Flying({3, 2}, fdDown, 1, true)},
+      {"off the bottom border", Board{}, Flying({7, 10}, fdUp, 1, false),
+       K::Moved, true, false, Flying({7, 9}, fdUp, 1, true)},
+      {"an inner cube leaves its cell empty", With({{4, 4}}), Flying({4, 4}, fdUp, 0, false),
+       K::Moved, false, false, Flying({4, 3}, fdUp, 0, true)},
+      {"before the border after a move: heard", With({{9, 5}}), Flying({9, 5}, fdRight, 0, true),
+       K::Stopped, false, true, Over({9, 5}, fdRight, 0, true)},
+      {"before the border without a move: silent", With({{2, 6}}), Flying({2, 6}, fdLeft, 0, false),
+       K::Stopped, false, false, Over({2, 6}, fdLeft, 0, false)},
+      {"before the top border", With({{6, 2}}), Flying({6, 2}, fdUp, 1, true),
+       K::Stopped, false, true, Over({6, 2}, fdUp, 1, true)},
+      {"before the bottom border", With({{6, 9}}), Flying({6, 9}, fdDown, 0, true),
+       K::Stopped, false, true, Over({6, 9}, fdDown, 0, true)},
+      {"a border cube whose way in was taken since the click stops, silently", With({{5, 2}}),
+       Flying({5, 1}, fdDown, 1, true), K::Stopped, false, false, Over({5, 1}, fdDown, 1, true)},
+      {"the first collision hands the motion over, heard", With({{4, 5}, {5, 5}}), Flying({4, 5}, fdRight, 1, true),
+       K::HandedOver, false, true, Flying({5, 5}, fdRight, 0, false)},
+      {"heard even from a cube that has not moved", With({{4, 5}, {4, 4}}), Flying({4, 5}, fdUp, 1, false),
+       K::HandedOver, false, true, Flying({4, 4}, fdUp, 0, false)},
+      {"a second collision after a move is heard", With({{6, 5}, {5, 5}}), Flying({6, 5}, fdLeft, 0, true),
+       K::HandedOver, false, true, Flying({5, 5}, fdLeft, -1, false)},
+      {"a second collision without a move is silent", With({{5, 6}, {5, 7}}), Flying({5, 6}, fdDown, 0, false),
+       K::HandedOver, false, false, Flying({5, 7}, fdDown, -1, true)},
+  };
+  for (const StepCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const Rules::Tick tick = Rules::Step(c.Field, c.Flight);
+    EXPECT_EQ(tick.What, c.What);
+    EXPECT_EQ(tick.Refill, c.Refill);
+    EXPECT_EQ(tick.Cluck, c.Cluck);
+    EXPECT_EQ(tick.Next, c.Next);
+  }
+}
+
 struct ClickCase {
   const char* Name;
   Board Before;
@@ -93,6 +162,12 @@ TEST(RulesClick, PlaysTheWholeMove) {
       {"hit cube with a cube right in front: nothing else moves", With({{5, 5}, {5, 6}}), {5, 1},
        With({{5, 4}, {5, 5}, {5, 6}})},
       {"hit cube right before the border stays", With({{5, 9}}), {5, 1}, With({{5, 8}, {5, 9}})},
+      {"up an empty column", Board{}, {3, 10}, With({{3, 2}})},
+      {"leftwards, the hit cube flies on to the border", With({{6, 8}}), {10, 8}, With({{7, 8}, {2, 8}})},
+      {"upwards, the hit cube flies on to a third, which stays", With({{7, 6}, {7, 3}}), {7, 10},
+       With({{7, 7}, {7, 4}, {7, 3}})},
+      {"an inner cube flies up out of its pocket", With({{4, 6}, {3, 6}, {5, 6}, {4, 7}}), {4, 6},
+       With({{4, 2}, {3, 6}, {5, 6}, {4, 7}})},
       {"launched next to the first cube in its way", With({{2, 5}}), {10, 5}, With({{3, 5}, {2, 5}})},
       {"inner cube hits a cube that flies on", With({{3, 4}, {2, 4}, {3, 3}, {3, 5}, {6, 4}}), {3, 4},
        With({{2, 4}, {3, 3}, {3, 5}, {5, 4}, {9, 4}})},
@@ -108,7 +183,7 @@ TEST(RulesClick, PlaysTheWholeMove) {
 }
 
 TEST(RulesClick, LevelOneByItsWalkthrough) {
-  const Board level1 = Rules::FromLayout(&LevelTable[0]);
+  const Board level1 = Rules::FromLayout(LevelLayout(1));
   Board field;
   for (int column : {5, 6}) {
     for (int i = 1; i <= 8; ++i) {
@@ -157,6 +232,12 @@ TEST(RulesBoard, BorderAlwaysFullAndOnlyInnerCellsChange) {
   board.Set(2, 2, false);
   EXPECT_FALSE(board.Occupied(2, 2));
   EXPECT_EQ(board.Cubes(), 1);
+  // Off the board nothing is free either, whatever the bits hold.
+  for (const Board& b : {Board{}, Full()}) {
+    for (const Cell& c : std::initializer_list<Cell>{{0, 5}, {11, 5}, {5, 0}, {5, 11}, {0, 0}, {11, 11}}) {
+      EXPECT_TRUE(b.Occupied(c.X, c.Y)) << c.X << "," << c.Y;
+    }
+  }
 }
 
 }  // namespace

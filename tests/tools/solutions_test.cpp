@@ -51,7 +51,7 @@ TEST(StoredSolutions, EachSolvesItsLevelWithItsLastClick) {
   for (int level = 1; level <= LevelCount; ++level) {
     const Stored& s = stored[level - 1];
     ASSERT_EQ(s.Level, level);
-    const Rules::Board target = Rules::FromLayout(&LevelTable[(level - 1) * 100]);
+    const Rules::Board target = Rules::FromLayout(LevelLayout(level));
     Rules::Board field;
     for (std::size_t i = 0; i < s.Clicks.size(); ++i) {
       ASSERT_FALSE(Rules::Solved(field, target)) << "level " << level << " solved before click " << i + 1;

@@ -160,10 +160,10 @@ void DrawNumber(Indexed& image, int number, int left, int top, std::uint8_t ink)
 }
 
 void DrawLevel(Indexed& image, const Indexed& cube, int level, int left, int top, std::uint8_t empty) {
-  const std::uint8_t* layout = &LevelTable[(level - 1) * 100];
+  const std::uint8_t* layout = LevelLayout(level);
   for (int x = 0; x < 10; ++x)
     for (int y = 0; y < 10; ++y) {
-      const bool filled = layout[x * 10 + y] != 0;
+      const bool filled = layout[LayoutIndex(x + 1, y + 1)] != 0;
       for (int py = 0; py < kCell; ++py)
         for (int px = 0; px < kCell; ++px)
           image.At(left + x * kCell + px, top + y * kCell + py) =

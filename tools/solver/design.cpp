@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     const Draft& d = drafts[i];
     int given = 65, givenLevel = 0, other = 65, otherDraft = 0;
     for (int level = 1; level <= 10; ++level) {
-      const int distance = Solver::Distance(d.Board, Rules::FromLayout(&LevelTable[(level - 1) * 100]));
+      const int distance = Solver::Distance(d.Board, Rules::FromLayout(LevelLayout(level)));
       if (distance < given) given = distance, givenLevel = level;
     }
     for (std::size_t j = 0; j < drafts.size(); ++j) {

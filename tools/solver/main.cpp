@@ -53,7 +53,7 @@ struct Job {
   double Seconds = 0;
 };
 
-Rules::Board LevelBoard(int level) { return Rules::FromLayout(&LevelTable[(level - 1) * 100]); }
+Rules::Board LevelBoard(int level) { return Rules::FromLayout(LevelLayout(level)); }
 
 // The clicks must play as the rules say: each one moves something, the field
 // matches the layout after the last one and not before.
@@ -77,9 +77,9 @@ double StackingPercent(const Job& job) { return 100.0 * job.StackingWins / Solve
 
 void PrintFull(const Job& job) {
   std::printf("level %d\n", job.Level);
-  const std::uint8_t* layout = &LevelTable[(job.Level - 1) * 100];
+  const std::uint8_t* layout = LevelLayout(job.Level);
   for (int y = 1; y <= 10; ++y) {
-    for (int x = 1; x <= 10; ++x) std::putchar(layout[(x - 1) * 10 + (y - 1)] ? '#' : '.');
+    for (int x = 1; x <= 10; ++x) std::putchar(layout[LayoutIndex(x, y)] ? '#' : '.');
     std::putchar('\n');
   }
   const Solver::Measured& m = job.Measured;

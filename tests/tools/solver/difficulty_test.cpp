@@ -21,7 +21,7 @@ Board With(std::initializer_list<Rules::Cell> cells) {
   return board;
 }
 
-Board Level(int level) { return Rules::FromLayout(&LevelTable[(level - 1) * 100]); }
+Board Level(int level) { return Rules::FromLayout(LevelLayout(level)); }
 
 // The cells of a board turned by a symmetry, one cell at a time: a quarter
 // turn clockwise takes (x, y) to (11 - y, x), the reflection on the diagonal

@@ -38,7 +38,7 @@ constexpr int kMaxSharingACount = 5;
 // is too slow to keep in the suite and fails here.
 constexpr std::int64_t kProofBoards = 20'000'000;
 
-Rules::Board Level(int level) { return Rules::FromLayout(&LevelTable[(level - 1) * 100]); }
+Rules::Board Level(int level) { return Rules::FromLayout(LevelLayout(level)); }
 
 // The fewest inner moves a level of each band must need.
 int RequiredInnerMoves(int level) {

@@ -16,7 +16,7 @@ namespace {
 std::string Layout(int level) {
   std::string rows;
   for (int y = 1; y <= 10; ++y) {
-    for (int x = 1; x <= 10; ++x) rows += LevelTable[(level - 1) * 100 + (x - 1) * 10 + (y - 1)] ? '#' : '.';
+    for (int x = 1; x <= 10; ++x) rows += LevelLayout(level)[LayoutIndex(x, y)] ? '#' : '.';
     rows += '\n';
   }
   return rows;
@@ -63,7 +63,7 @@ TEST(SolverRun, PrintsASolutionThatReplaysForEveryLevel) {
     while (words >> c.X >> comma >> c.Y) clicks.push_back(c);
     ASSERT_EQ(clicks.size(), count) << line;
 
-    const Rules::Board target = Rules::FromLayout(&LevelTable[(level - 1) * 100]);
+    const Rules::Board target = Rules::FromLayout(LevelLayout(level));
     Rules::Board field;
     for (const Rules::Cell& click : clicks) {
       ASSERT_FALSE(Rules::Solved(field, target)) << "solved before the last click";
