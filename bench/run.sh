@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What `make bench` runs: every benchmark of bench/ on a private Xvfb (the
 # start-up benchmark needs a display), then the idle game's CPU and memory
-# beside the idle baseline, then the table of budgets. The raw figures stay in
+# beside the idle baseline, its wake-ups beside a window that waits with no
+# time limit, then the table of budgets. The raw figures stay in
 # BUILD_DIR/bench/results.
 # Usage: bench/run.sh BUILD_DIR
 set -euo pipefail
@@ -21,4 +22,6 @@ for b in "$build"/bench/*_bench; do
 done
 echo "== idle game under Xvfb, beside the idle baseline"
 bash "$here/idle_cpu.sh" "$build" 10 "$results/idle_cpu.txt"
+echo "== wake-ups of the idle game under Xvfb, beside a window that waits with no time limit"
+bash "$here/wakeups.sh" "$build" 20 "$results/wakeups.txt"
 bash "$here/summary.sh" "$results"
