@@ -103,9 +103,15 @@ void SdlAudio::Serve(std::shared_ptr<Shared> shared, std::uint64_t quietMs) {
         continue;
       }
       s.closingNow = true;
+      // With no device left SDL's audio goes too, whose own thread may wake
+      // while it is up (ALSA's looks for new cards ten times a second); the
+      // next sound brings it back.
+      const bool last = !s.opened && s.closing.empty() && !s.openWanted && s.abandoned == 0 && !s.stop;
       lock.unlock();
       device.reset();
+      if (last) SDL_QuitSubSystem(SDL_INIT_AUDIO);
       lock.lock();
+      if (last) s.subsystem = false;
       s.closingNow = false;
       s.changed.notify_all();
       continue;
