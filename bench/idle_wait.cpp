@@ -1,6 +1,6 @@
-// The least any idle window can cost: a 760 x 520 software window that
-// presents once and then waits for events with no time limit. The wake-up
-// benchmark runs it beside the game.
+// The least an idle 760 x 520 window can cost: a software window that waits
+// for events with no time limit and presents nothing after its first frame.
+// The idle benchmark runs it beside the game to compare memory and wake-ups.
 #include <SDL.h>
 
 #include <cstdio>
@@ -11,12 +11,8 @@ int main(int, char**) {
     std::fprintf(stderr, "idle_wait: %s\n", SDL_GetError());
     return 1;
   }
-  // In the screen's bottom left corner, below the centre where the game's
-  // window takes its clicks.
-  SDL_Rect screen{0, 0, 1280, 1024};
-  SDL_GetDisplayBounds(0, &screen);
-  SDL_Window* window = SDL_CreateWindow("idle wait", screen.x, screen.y + screen.h - 520, 760, 520,
-                                        SDL_WINDOW_BORDERLESS);
+  SDL_Window* window = SDL_CreateWindow("idle wait", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        760, 520, SDL_WINDOW_BORDERLESS);
   SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
   if (!surface) {
     std::fprintf(stderr, "idle_wait: %s\n", SDL_GetError());
@@ -24,7 +20,8 @@ int main(int, char**) {
   }
   SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 254, 221, 129));
   SDL_UpdateWindowSurface(window);
-  for (SDL_Event e; SDL_WaitEvent(&e);)
+  SDL_Event e;
+  while (SDL_WaitEvent(&e))
     if (e.type == SDL_QUIT) break;
   SDL_DestroyWindow(window);
   SDL_Quit();

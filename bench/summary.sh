@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The table of budgets, from what bench/run.sh left in RESULTS_DIR: the CSV
-# files of the benchmarks and idle_cpu.txt. Fails when a budget is missed; a
-# goal that is missed is only reported.
+# files of the benchmarks, idle_cpu.txt and peak_rss.txt. Fails when a budget
+# is missed; a goal that is missed is only reported.
 # Usage: bench/summary.sh RESULTS_DIR
 set -euo pipefail
 dir=${1:?usage: summary.sh RESULTS_DIR}
@@ -19,6 +19,7 @@ csv() {  # BENCH NAME COLUMN
   ' "$file"
 }
 
+# The figure NAME of a "name value" file (idle_cpu.txt unless FILE is given).
 idle() {  # NAME [FILE]
   local file="$dir/${2:-idle_cpu.txt}"
   [ -f "$file" ] || return 0
@@ -70,6 +71,7 @@ row "idle CPU, game / baseline" "$(idle idle_cpu_ratio)" "" 1.2 goal
 row "peak resident memory of the game" "$(idle peak_rss_mb)" MB 40 budget
 row "wake-ups/s, idle game beyond a waiting window" "$(wakeups wakeups_game_idle_per_s)" /s 0.1 budget
 row "wake-ups/s, after a move, beyond it" "$(wakeups wakeups_game_after_move_per_s)" /s 0.1 budget
+row "peak resident memory, game / idle window" "$(idle peak_rss_ratio peak_rss.txt)" "" 1.8 budget
 # A waited sound holds the game for its length and at most 5 ms more.
 row "hold of a waited START (43.4 ms of sound)" "$(csv sound_hold_bench BM_SoundHold/START hold_ms)" ms 48 budget
 row "hold of a waited CLUCK (24.3 ms of sound)" "$(csv sound_hold_bench BM_SoundHold/CLUCK hold_ms)" ms 29 budget

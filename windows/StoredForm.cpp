@@ -15,6 +15,6 @@ TImage* NewStoredPicture(TForm* form, const char* name, int left, int top, int w
   image->SetParent(form);
   image->SetBounds(left, top, width, height);
   image->SetAutoSize(true);
-  image->Picture()->LoadFromResourceName(form->Name() + "_" + name);
+  image->LoadWhenNeeded(form->Name() + "_" + name);
   return image;
 }

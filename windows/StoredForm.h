@@ -10,5 +10,6 @@
 void SetStoredFont(TForm* form);
 
 // A picture control of `form` that takes the size of its picture, the one
-// stored with the window as "<window>_<name>".
+// stored with the window as "<window>_<name>", read when the window first
+// shows it (its size comes from the picture's header at once).
 TImage* NewStoredPicture(TForm* form, const char* name, int left, int top, int width, int height);

@@ -167,6 +167,25 @@ bool TBitmap::LoadFromMemory(const void* data, std::size_t size) {
   return true;
 }
 
+bool TBitmap::ResourceSize(std::string_view name, int* width, int* height) {
+  const resources::EmbeddedResource* resource = resources::Find(name);
+  // The file header (14 bytes), then an information header of at least 40
+  // bytes whose width and height are 32-bit little-endian at 18 and 22; the
+  // height is negative for rows stored top first.
+  if (resource == nullptr || resource->size() < 26 || resource->begin[0] != 'B' || resource->begin[1] != 'M')
+    return false;
+  const auto at = [resource](std::size_t offset) {
+    const unsigned char* p = resource->begin + offset;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+                                     static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+  };
+  const std::int32_t header = at(14), w = at(18), h = at(22);
+  if (header < 40 || w <= 0 || h == 0 || h == INT32_MIN) return false;
+  *width = w;
+  *height = h < 0 ? -h : h;
+  return true;
+}
+
 TCanvas& TBitmap::Canvas() { return *canvas_; }
 
 gdi::HBITMAP TBitmap::Handle() const {

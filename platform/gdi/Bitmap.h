@@ -42,6 +42,9 @@ class TBitmap {
   // Returns false, leaving the bitmap as it was, when there is no such picture.
   bool LoadFromResourceName(std::string_view name);
   bool LoadFromMemory(const void* data, std::size_t size);
+  // The size of an embedded picture from its header alone, without reading
+  // its pixels; false when there is no such picture or its header is unreadable.
+  static bool ResourceSize(std::string_view name, int* width, int* height);
 
   TCanvas& Canvas();           // draws into this bitmap
   gdi::HBITMAP Handle() const;

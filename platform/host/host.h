@@ -107,6 +107,10 @@ class Host {
   // Puts the pixels of `area` (client coordinates) on the screen. `pixels`
   // covers the whole client area.
   virtual void Present(WindowId window, const PixelView& pixels, Rect area) = 0;
+  // The smallest rectangle within `area` whose pixels differ from what the
+  // window shows (w == 0 when none does), so that the program keeps no copy of
+  // what it presented. A host that cannot tell answers `area`.
+  virtual Rect Changed(WindowId /*window*/, const PixelView& /*pixels*/, Rect area) { return area; }
 
   // Waits for the next event until the clock reaches `deadline` (ms, see Now)
   // and never spins; with the deadline passed it only looks. True with the

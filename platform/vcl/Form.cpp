@@ -86,13 +86,16 @@ host::WindowId TForm::Handle() {
 }
 
 void TForm::ResizeBuffer() {
-  // A buffer of at least one pixel keeps every drawing call valid.
-  gdi::HBITMAP fresh = gdi::CreateBitmap(std::max(Width(), 1), std::max(Height(), 1), 1, 32, nullptr);
+  // A hidden form paints nothing, so it holds a buffer of one pixel, which
+  // keeps every drawing call valid; the whole one is made when it is shown
+  // and goes when it is hidden.
+  const int w = Visible() ? std::max(Width(), 1) : 1;
+  const int h = Visible() ? std::max(Height(), 1) : 1;
+  gdi::HBITMAP fresh = gdi::CreateBitmap(w, h, 1, 32, nullptr);
   gdi::HGDIOBJ previous = gdi::SelectObject(dc_, fresh);
   if (!firstBitmap_) firstBitmap_ = previous;
   if (buffer_) gdi::DeleteObject(buffer_);
   buffer_ = fresh;
-  presented_.assign(static_cast<std::size_t>(std::max(Width(), 1)) * std::max(Height(), 1), 0);
   presentAll_ = true;
   update_.Clear();
   present_.Clear();
@@ -100,6 +103,8 @@ void TForm::ResizeBuffer() {
 }
 
 const std::uint32_t* TForm::Pixels() const { return buffer_->Pixels(); }
+
+std::size_t TForm::HeldPixels() const { return static_cast<std::size_t>(buffer_->Width()) * buffer_->Height(); }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
   width = std::max(width, 0);
@@ -173,10 +178,12 @@ void TForm::SetVisible(bool visible) {
     if (!guard.Exists() || Visible()) return;
     PlaceAtFirstShow();
     SetVisibleFlag(true);
+    ResizeBuffer();
     ShowWindow();
     Activate();
   } else {
     SetVisibleFlag(false);
+    ResizeBuffer();
     HideWindow();
     // A modal form that is hidden ends its showing.
     if (modal_ && modalResult_ == mrNone) modalResult_ = mrCancel;
@@ -296,53 +303,25 @@ void TForm::PaintPendingNow() {
   for (const TRect& r : area.Rects()) AddPresent(r);
 }
 
-namespace {
-
-// The smallest rectangle within `r` holding every pixel that differs.
-TRect ChangedBox(const std::uint32_t* now, const std::uint32_t* before, int stride, const TRect& r) {
-  TRect box{r.right, r.bottom, r.left, r.top};
-  for (int y = r.top; y < r.bottom; ++y) {
-    const std::size_t row = static_cast<std::size_t>(y) * stride;
-    int x0 = r.left;
-    while (x0 < r.right && now[row + x0] == before[row + x0]) ++x0;
-    if (x0 == r.right) continue;
-    int x1 = r.right - 1;
-    while (now[row + x1] == before[row + x1]) --x1;
-    box.left = std::min(box.left, x0);
-    box.right = std::max(box.right, x1 + 1);
-    box.top = std::min(box.top, y);
-    box.bottom = y + 1;
-  }
-  return box;
-}
-
-}  // namespace
-
 void TForm::PresentChanged() {
   if (!window_ || !Visible()) return;
   const int stride = std::max(Width(), 1);
   const std::uint32_t* pixels = Pixels();
   const host::PixelView view{pixels, std::max(Width(), 1), std::max(Height(), 1), stride};
-  std::vector<TRect> boxes;
+  host::Host& h = host::TheHost();
+  // The host compares with what it shows: the form keeps no copy of that.
+  std::vector<host::Rect> boxes;
   if (presentAll_) {
-    boxes.push_back(ClientRect());
+    if (Width() > 0 && Height() > 0) boxes.push_back({0, 0, Width(), Height()});
   } else {
     for (const TRect& r : present_.Rects()) {
-      TRect box = ChangedBox(pixels, presented_.data(), stride, r);
-      if (!TRegion::IsEmpty(box)) boxes.push_back(box);
+      const host::Rect box = h.Changed(window_, view, {r.left, r.top, r.right - r.left, r.bottom - r.top});
+      if (box.w > 0 && box.h > 0) boxes.push_back(box);
     }
   }
   presentAll_ = false;
   present_.Clear();
-  host::Host& h = host::TheHost();
-  for (const TRect& b : boxes) {
-    if (TRegion::IsEmpty(b)) continue;
-    for (int y = b.top; y < b.bottom; ++y) {
-      const std::size_t row = static_cast<std::size_t>(y) * stride;
-      std::copy(pixels + row + b.left, pixels + row + b.right, presented_.begin() + row + b.left);
-    }
-    h.Present(window_, view, {b.left, b.top, b.right - b.left, b.bottom - b.top});
-  }
+  for (const host::Rect& b : boxes) h.Present(window_, view, b);
 }
 
 void TForm::PresentAll() {

@@ -1,7 +1,7 @@
 #pragma once
 // TForm: a top-level window. Each form owns one host window and one pixel
-// buffer (its client area) into which its controls paint; the loop presents
-// only the rectangles whose pixels changed. Forms other than the main form
+// buffer (its client area, while it is shown) into which its controls paint;
+// the loop presents only the rectangles whose pixels changed. Forms other than the main form
 // get the main form's window as owner: they stay above it, off the taskbar,
 // and the host minimises and restores them with it.
 //
@@ -102,12 +102,13 @@ class TForm : public TWinControl {
   host::WindowId Handle();  // creates the host window on first use
   bool HandleAllocated() const { return window_ != 0; }
   gdi::HDC DC() const override { return dc_; }
-  const std::uint32_t* Pixels() const;  // the buffer, ClientWidth() per row
+  const std::uint32_t* Pixels() const;  // the buffer, ClientWidth() per row while shown
+  std::size_t HeldPixels() const;  // pixels held for painting and presenting
   void AddUpdate(const TRect& formRect) override;
   void AddPresent(const TRect& formRect) override;
   bool PaintPending() const { return Visible() && !update_.Empty(); }
   void PaintPendingNow() override;  // paints the update region into the buffer
-  void PresentChanged();   // presents what differs from the last presented pixels
+  void PresentChanged();   // presents what differs from what the host shows
   void PresentAll();       // the window lost its pixels
   void Activate();         // becomes the active form, raising OnActivate
   void BringToFront();
@@ -140,7 +141,6 @@ class TForm : public TWinControl {
   gdi::HDC dc_ = nullptr;
   gdi::HBITMAP buffer_ = nullptr;
   gdi::HGDIOBJ firstBitmap_ = nullptr;
-  std::vector<std::uint32_t> presented_;  // what the host shows, ClientWidth() per row
   TRegion update_;
   TRegion present_;
   bool presentAll_ = true;  // the host's pixels are unknown: present everything

@@ -1,5 +1,7 @@
 #include "platform/vcl/Image.h"
 
+#include <utility>
+
 TImage::TImage(TComponent* AOwner)
     : TGraphicControl(AOwner), picture_(std::make_unique<TBitmap>()) {
   SetBounds(0, 0, 105, 105);
@@ -8,10 +10,48 @@ TImage::TImage(TComponent* AOwner)
 
 TImage::~TImage() { picture_->OnChange = nullptr; }
 
+TBitmap* TImage::Picture() {
+  LoadPending();
+  return picture_.get();
+}
+
+void TImage::SetPicture(const TBitmap* picture) {
+  pending_.clear();
+  picture_->Assign(picture);
+}
+
+void TImage::LoadWhenNeeded(const std::string& name) {
+  int w = 0, h = 0;
+  if (!TBitmap::ResourceSize(name, &w, &h)) {
+    picture_->LoadFromResourceName(name);  // says what is wrong
+    return;
+  }
+  pending_ = name;
+  pendingWidth_ = w;
+  pendingHeight_ = h;
+  if (autoSize_) SetBounds(Left(), Top(), w, h);
+  UpdateOpacity();
+  Invalidate();
+}
+
+void TImage::LoadPending() {
+  if (pending_.empty()) return;
+  const std::string name = std::exchange(pending_, {});
+  // The size and opacity are the header's already: nothing to resize or repaint.
+  picture_->OnChange = nullptr;
+  const bool loaded = picture_->LoadFromResourceName(name);
+  picture_->OnChange = [this] { PictureChanged(); };
+  shown_.Assign(picture_.get());
+  if (!loaded) {
+    UpdateOpacity();
+    Invalidate();
+  }
+}
+
 void TImage::SetAutoSize(bool autoSize) {
   if (autoSize == autoSize_) return;
   autoSize_ = autoSize;
-  if (autoSize_ && !picture_->Empty()) SetBounds(Left(), Top(), picture_->Width(), picture_->Height());
+  if (autoSize_ && PictureWidth() > 0 && PictureHeight() > 0) SetBounds(Left(), Top(), PictureWidth(), PictureHeight());
 }
 
 void TImage::PictureChanged() {
@@ -30,7 +70,7 @@ void TImage::SetBounds(int left, int top, int width, int height) {
 }
 
 void TImage::UpdateOpacity() {
-  const bool covers = !picture_->Empty() && picture_->Width() >= Width() && picture_->Height() >= Height();
+  const bool covers = PictureWidth() > 0 && PictureHeight() > 0 && PictureWidth() >= Width() && PictureHeight() >= Height();
   TControlStyle style = ControlStyle();
   if (covers)
     style << csOpaque;
@@ -40,5 +80,6 @@ void TImage::UpdateOpacity() {
 }
 
 void TImage::Paint() {
+  LoadPending();
   if (!picture_->Empty()) TGraphicControl::Canvas()->Draw(0, 0, *picture_);
 }

@@ -7,6 +7,7 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Color.h"
 #include "platform/gdi/GdiBitmap.h"
+#include "resources/embedded.h"
 
 namespace {
 
@@ -213,3 +214,24 @@ TEST(Colors, SystemColoursResolveThroughTheClassicScheme) {
 }
 
 }  // namespace
+
+TEST(Bitmap, EveryEmbeddedPictureHasTheSizeItsHeaderGives) {
+  int pictures = 0;
+  for (const resources::EmbeddedResource& r : resources::All()) {
+    SCOPED_TRACE(r.name);
+    int w = -1, h = -1;
+    const bool sized = TBitmap::ResourceSize(r.name, &w, &h);
+    const bool picture = r.size() > 2 && r.begin[0] == 'B' && r.begin[1] == 'M';
+    EXPECT_EQ(sized, picture);
+    if (!picture) continue;
+    ++pictures;
+    TBitmap b;
+    ASSERT_TRUE(b.LoadFromMemory(r.begin, r.size()));
+    EXPECT_EQ(w, b.Width());
+    EXPECT_EQ(h, b.Height());
+  }
+  EXPECT_GT(pictures, 10);
+  int w = 7, h = 7;
+  EXPECT_FALSE(TBitmap::ResourceSize("NO SUCH PICTURE", &w, &h));
+  EXPECT_EQ(w + h, 14) << "left as they were";
+}

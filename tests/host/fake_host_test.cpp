@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/host/fake/FakeHost.h"
+#include "tests/host/changed_cases.h"
 #include "tests/host/wav.h"
 
 namespace {
@@ -204,6 +205,13 @@ TEST_F(FakeInput, PlatformMinimiseAndRestoreReachTheWindowState) {
 
 std::vector<std::uint32_t> Filled(int w, int h, std::uint32_t colour) {
   return std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h, colour);
+}
+
+TEST(FakeWindows, ChangedIsTheBoxOfThePixelsThatDifferFromTheFrame) {
+  FakeHost fake;
+  auto w = fake.CreateWindow(8, 6, 0);
+  fake.ShowWindow(w);
+  ExpectChangedBoxes(fake, w);
 }
 
 TEST(FakeWindows, PresentKeepsTheAreaAndScreenPixelFollowsTheZOrder) {

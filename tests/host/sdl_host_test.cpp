@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/host/sdl/SdlHost.h"
+#include "tests/host/changed_cases.h"
 #include "tests/host/wav.h"
 
 namespace {
@@ -119,6 +120,16 @@ TEST(SdlHostWindows, PresentCopiesOnlyTheAreaAndFollowsAResize) {
   EXPECT_EQ(SurfacePixel(s, 11, 9) & 0xFFFFFF, 0x00FF00u);
   h->DestroyWindow(w);
   EXPECT_EQ(h->NativeWindow(w), nullptr);
+}
+
+TEST(SdlHostWindows, ChangedIsTheBoxOfThePixelsThatDifferFromTheSurface) {
+  auto h = OpenHost();
+  ASSERT_TRUE(h);
+  host::WindowId w = h->CreateWindow(8, 6, 0);
+  ASSERT_NE(w, 0);
+  h->ShowWindow(w);
+  ExpectChangedBoxes(*h, w);
+  h->DestroyWindow(w);
 }
 
 TEST(SdlHostEvents, WaitReturnsFalseOnceTheDeadlineHasPassed) {

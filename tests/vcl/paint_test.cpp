@@ -193,3 +193,30 @@ TEST_F(VclTest, AlignClientFillsTheParentAndFollowsItsSize) {
   form->SetClientWidth(300);
   EXPECT_EQ(image->Width(), 300);
 }
+
+TEST_F(VclTest, AHiddenFormHoldsNoPixelsAndShowsItsControlsWhenShownAgain) {
+  TForm* form = MainForm();
+  auto* box = new Box(form, {10, 10, 20, 20}, clRed);
+  const std::size_t whole = 200u * 150;
+  EXPECT_EQ(form->HeldPixels(), 1u) << "created hidden";
+  ShowMain();
+  EXPECT_EQ(form->HeldPixels(), whole);
+  EXPECT_EQ(Screen(form, 15, 15), Px(clRed));
+
+  form->Hide();
+  Idle();
+  EXPECT_EQ(form->HeldPixels(), 1u) << "hidden again";
+  box->color = kBlue;  // changed while hidden: no paint reaches it
+  box->Invalidate();
+  form->SetBounds(100, 50, 180, 120);
+  Idle();
+  EXPECT_EQ(form->HeldPixels(), 1u) << "resized while hidden";
+
+  form->Show();
+  Idle();
+  EXPECT_EQ(form->HeldPixels(), 180u * 120);
+  EXPECT_EQ(Window(form).width, 180);
+  EXPECT_EQ(Screen(form, 15, 15), Px(kBlue));
+  EXPECT_EQ(Screen(form, 179, 119), Px(clWhite));
+  EXPECT_EQ(Screen(form, 5, 5), Px(clWhite));
+}

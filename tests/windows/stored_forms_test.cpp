@@ -85,6 +85,31 @@ TEST_P(StoredPictureTest, LiesWhereStoredAndTakesItsPicturesSize) {
   EXPECT_EQ(image->Visible(), p.visible);
 }
 
+TEST_P(StoredPictureTest, IsReadOnlyOnceItsWindowShowsIt) {
+  const StoredPicture& p = GetParam();
+  TImage* image = p.image();
+  auto* form = static_cast<TForm*>(image->Parent());
+  EXPECT_FALSE(image->PictureRead());
+  EXPECT_EQ(image->ControlStyle().Contains(csOpaque), true) << "the size from the header covers it";
+  bool readWhenShown = false;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> corners;  // on the screen, in the picture
+  ShowModal(form, {{50, [&] {
+                      readWhenShown = image->PictureRead();
+                      if (!p.visible) return form->Close();
+                      const auto& w = HostWindow(form);
+                      const TBitmap* picture = image->Picture();
+                      const std::uint32_t* pixels = picture->Handle()->Pixels();
+                      // Corners and centre: the check box of Options lies over a part of its picture.
+                      const int pw = picture->Width(), ph = picture->Height();
+                      for (auto [x, y] : {std::pair{0, 0}, {pw - 1, 0}, {0, ph - 1}, {pw - 1, ph - 1}, {pw / 2, ph / 2}})
+                        corners.emplace_back(w.frame[(p.bounds.top + y) * w.width + p.bounds.left + x],
+                                             pixels[y * pw + x]);
+                      form->Close();
+                    }}});
+  EXPECT_EQ(readWhenShown, p.visible) << "a control that is not shown does not read it";
+  for (auto [screen, picture] : corners) EXPECT_EQ(screen, picture);
+}
+
 INSTANTIATE_TEST_SUITE_P(, StoredPictureTest, ::testing::ValuesIn(kPictures),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -225,6 +225,30 @@ void FakeHost::Present(WindowId window, const PixelView& pixels, Rect area) {
        std::to_string(x1 - x0) + "x" + std::to_string(y1 - y0) + " " + std::to_string(sum));
 }
 
+Rect FakeHost::Changed(WindowId window, const PixelView& pixels, Rect area) {
+  const Window* w = Find(window);
+  if (!w || !pixels.pixels) return area;
+  const int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
+  const int x1 = std::min({area.x + area.w, w->width, pixels.width});
+  const int y1 = std::min({area.y + area.h, w->height, pixels.height});
+  int left = x1, right = x0, top = y1, bottom = y0;
+  for (int y = y0; y < y1; ++y) {
+    const std::uint32_t* now = pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride;
+    const std::uint32_t* shown = w->frame.data() + static_cast<std::ptrdiff_t>(y) * w->width;
+    int a = x0;
+    while (a < x1 && now[a] == shown[a]) ++a;
+    if (a == x1) continue;
+    int b = x1 - 1;
+    while (now[b] == shown[b]) --b;
+    left = std::min(left, a);
+    right = std::max(right, b + 1);
+    top = std::min(top, y);
+    bottom = y + 1;
+  }
+  if (right <= left) return {x0, y0, 0, 0};
+  return {left, top, right - left, bottom - top};
+}
+
 std::uint32_t FakeHost::ScreenPixel(Point screen, std::uint32_t background) const {
   const Window* w = WindowAt(screen);
   if (!w) return background;

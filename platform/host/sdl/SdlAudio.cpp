@@ -287,14 +287,14 @@ std::vector<std::uint8_t> SdlAudio::Convert(const std::uint8_t* wav, std::size_t
     cvt.buf = samples.data();
     cvt.len = static_cast<int>(length);
     if (!cvt.needed)
-      samples.resize(length);
-    else if (SDL_ConvertAudio(&cvt) == 0)
-      samples.resize(static_cast<std::size_t>(cvt.len_cvt));
-    else
-      samples.clear();
+      cvt.len_cvt = cvt.len;
+    else if (SDL_ConvertAudio(&cvt) != 0)
+      cvt.len_cvt = 0;
   }
   SDL_FreeWAV(buffer);
-  return samples;
+  // The converter needs room for len_mult times the sound; the clip that
+  // stays keeps only what it holds.
+  return {samples.begin(), samples.begin() + (samples.empty() ? 0 : cvt.len_cvt)};
 }
 
 const SdlAudio::Clip& SdlAudio::Converted(const std::uint8_t* wav, std::size_t size) {

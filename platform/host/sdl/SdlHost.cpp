@@ -190,6 +190,11 @@ void SdlHost::Present(WindowId window, const PixelView& pixels, Rect area) {
   if (w && !failed_ && !w->Present(pixels, area)) CannotDraw();
 }
 
+Rect SdlHost::Changed(WindowId window, const PixelView& pixels, Rect area) {
+  SdlWindow* w = Find(window);
+  return w && !failed_ ? w->Changed(pixels, area) : area;
+}
+
 // A window without a surface would stay black: say why, and end the program.
 void SdlHost::CannotDraw() {
   failed_ = true;

@@ -41,6 +41,7 @@ class SdlHost : public Host {
   void FocusWindow(WindowId window) override;
   void SetDragStrip(WindowId window, std::function<bool(Point client)> strip) override;
   void Present(WindowId window, const PixelView& pixels, Rect area) override;
+  Rect Changed(WindowId window, const PixelView& pixels, Rect area) override;
   bool WaitEvent(Event& event, std::uint64_t deadline) override;
   bool PollEvent(Event& event) override;
   Point MousePosition() override;

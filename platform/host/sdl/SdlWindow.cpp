@@ -89,6 +89,39 @@ void SdlWindow::Minimize() { SDL_MinimizeWindow(window_); }
 
 void SdlWindow::Raise() { SDL_RaiseWindow(window_); }
 
+Rect SdlWindow::Changed(const PixelView& pixels, Rect area) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface || !pixels.pixels) return area;
+  const int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
+  const int x1 = std::min({area.x + area.w, surface->w, pixels.width});
+  const int y1 = std::min({area.y + area.h, surface->h, pixels.height});
+  if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return area;
+  // Each row is converted as Present would convert it and compared byte for
+  // byte with the surface: equal bytes would put nothing new on the screen.
+  const int bpp = surface->format->BytesPerPixel;
+  row_.resize(static_cast<std::size_t>(x1 - x0) * bpp);
+  int left = x1, right = x0, top = y1, bottom = y0;
+  for (int y = y0; y < y1; ++y) {
+    SDL_ConvertPixels(x1 - x0, 1, SDL_PIXELFORMAT_RGB888, pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride + x0,
+                      pixels.stride * 4, surface->format->format, row_.data(), static_cast<int>(row_.size()));
+    const auto* shown = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch + x0 * bpp;
+    const std::size_t n = row_.size();
+    std::size_t a = 0;
+    while (a < n && row_[a] == shown[a]) ++a;
+    if (a == n) continue;
+    std::size_t b = n - 1;
+    while (row_[b] == shown[b]) --b;
+    left = std::min(left, x0 + static_cast<int>(a) / bpp);
+    right = std::max(right, x0 + static_cast<int>(b) / bpp + 1);
+    top = std::min(top, y);
+    bottom = y + 1;
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (right <= left) return {x0, y0, 0, 0};
+  return {left, top, right - left, bottom - top};
+}
+
 bool SdlWindow::Present(const PixelView& pixels, Rect area) {
   // Fetched each time: a resize replaces the surface, and the call is cheap otherwise.
   SDL_Surface* surface = SDL_GetWindowSurface(window_);

@@ -49,11 +49,14 @@ class SdlWindow {
   // False when the window has no surface to draw on, with SDL's reason in
   // SDL_GetError.
   bool Present(const PixelView& pixels, Rect area);
+  // The part of `area` that Present would change on the window's surface.
+  Rect Changed(const PixelView& pixels, Rect area);
 
  private:
   explicit SdlWindow(SDL_Window* window);
 
   SDL_Window* window_;
+  std::vector<std::uint8_t> row_;  // one row of pixels in the surface's format
   std::uint32_t sdlId_;
   unsigned long x11Window_;
   Point position_;
