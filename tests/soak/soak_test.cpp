@@ -123,12 +123,21 @@ std::vector<std::string> Journal(std::uint64_t seed, int events, bool skipQuiet)
 
 // The loop leaves out the ticks that would change nothing. Played with every
 // tick delivered instead, the same seeds give the same frames, sounds,
-// windows and links at the same moments, event for event.
+// windows and links at the same moments, event for event. QZ_SOAK_SEED and
+// QZ_SOAK_EVENTS, when set, choose the one run compared.
 TEST(Soak, LeavingOutQuietTicksChangesNothingThePlayerNotices) {
-  for (const std::uint64_t seed : {1, 2, 3}) {
+  std::vector<std::uint64_t> seeds = {1, 2, 3};
+  std::optional<std::uint64_t> events = 400;
+  if (std::getenv("QZ_SOAK_SEED")) {
+    const std::optional<std::uint64_t> seed = FromEnvironment("QZ_SOAK_SEED", 1);
+    events = FromEnvironment("QZ_SOAK_EVENTS", 3000);
+    ASSERT_TRUE(seed && events && *events <= 100'000'000) << "QZ_SOAK_SEED and QZ_SOAK_EVENTS must be whole numbers";
+    seeds = {*seed};
+  }
+  for (const std::uint64_t seed : seeds) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    const std::vector<std::string> on = Journal(seed, 400, true);
-    const std::vector<std::string> off = Journal(seed, 400, false);
+    const std::vector<std::string> on = Journal(seed, static_cast<int>(*events), true);
+    const std::vector<std::string> off = Journal(seed, static_cast<int>(*events), false);
     ASSERT_GT(off.size(), 100u);
     const std::size_t n = std::min(on.size(), off.size());
     std::size_t first = 0;
