@@ -17,6 +17,7 @@
 #include "main/program.h"
 #include "platform/host/fake/FakeHost.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Timer.h"
 
 namespace {
 
@@ -98,6 +99,9 @@ int main(int argc, char** argv) {
   host::SetHost(&fake);
   // Half a second in, the window is up and the first frames are out.
   fake.After(500, [] {
+    // The idle tick itself is timed here, so every tick is delivered, also
+    // those that the loop leaves out when nothing would change.
+    TTimer::SetSkipQuiet(false);
     CountTicks();
     benchmark::RunSpecifiedBenchmarks();
     Application->Terminate();

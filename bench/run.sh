@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What `make bench` runs: every benchmark of bench/ on a private Xvfb (the
 # start-up benchmark needs a display), then the idle game's CPU and memory
-# beside the idle baseline, its peak memory beside a window that waits, then the table of budgets. The raw figures stay in
-# BUILD_DIR/bench/results.
+# beside the idle baseline, its peak memory and its wake-ups beside a window
+# that waits with no time limit, then the table of budgets. The raw figures
+# stay in BUILD_DIR/bench/results.
 # Usage: bench/run.sh BUILD_DIR
 set -euo pipefail
 here=$(dirname "$0")
@@ -21,6 +22,8 @@ for b in "$build"/bench/*_bench; do
 done
 echo "== idle game under Xvfb, beside the idle baseline"
 bash "$here/idle_cpu.sh" "$build" 10 "$results/idle_cpu.txt"
+echo "== wake-ups of the idle game under Xvfb, beside a window that waits with no time limit"
+bash "$here/wakeups.sh" "$build" 20 "$results/wakeups.txt"
 echo "== peak memory of the game under Xvfb, beside a window that waits"
 bash "$here/peak_rss.sh" "$build" "$results/peak_rss.txt"
 bash "$here/summary.sh" "$results"

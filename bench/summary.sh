@@ -26,6 +26,16 @@ idle() {  # NAME [FILE]
   awk -v name="$1" '$1 == name { print $2; exit }' "$file"
 }
 
+# The game's wake-ups per second beyond those of the window that waits with
+# no time limit (which makes none, so a ratio would say nothing).
+wakeups() {  # NAME
+  local game base
+  game=$(idle "$1" wakeups.txt)
+  base=$(idle wakeups_idle_wait_per_s wakeups.txt)
+  [ -n "$game" ] && [ -n "$base" ] || return 0
+  awk -v g="$game" -v b="$base" 'BEGIN { printf "%.3f", g - b }'
+}
+
 failed=0
 row() {  # WHAT VALUE UNIT LIMIT KIND(budget|goal)
   local what=$1 value=$2 unit=$3 limit=$4 kind=$5 verdict shown
@@ -59,6 +69,8 @@ row "start to first frame, Xvfb (worst of 20)" "$(csv startup_bench BM_StartToFi
 row "idle CPU of the game under Xvfb (one core)" "$(idle idle_cpu_game_pct)" % 2 budget
 row "idle CPU, game / baseline" "$(idle idle_cpu_ratio)" "" 1.2 goal
 row "peak resident memory of the game" "$(idle peak_rss_mb)" MB 40 budget
+row "wake-ups/s, idle game beyond a waiting window" "$(wakeups wakeups_game_idle_per_s)" /s 0.1 budget
+row "wake-ups/s, after a move, beyond it" "$(wakeups wakeups_game_after_move_per_s)" /s 0.1 budget
 row "peak resident memory, game / idle window" "$(idle peak_rss_ratio peak_rss.txt)" "" 1.8 budget
 # A waited sound holds the game for its length and at most 5 ms more.
 row "hold of a waited START (43.4 ms of sound)" "$(csv sound_hold_bench BM_SoundHold/START hold_ms)" ms 48 budget

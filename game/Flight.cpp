@@ -53,3 +53,22 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
   if (tick.What != Rules::Tick::Ended) ShowDirections(pnlWork);
   Apply(tick);
 }
+
+// Whether a tick now would change nothing, so that the loop may leave it out
+// and sleep. With nothing flying a tick reads the two grids (the solved
+// test), the arrows' cache key (panel, grid and the grid's count of writes),
+// HitsLeft and CubeMoved. On a board that is not solved, with the arrows
+// current, it hands out no picture, plays no sound and writes back what it
+// read: CubeMoved stays true, or, after a second collision (HitsLeft below
+// zero), nothing is written at all. The next tick then finds the same state:
+// an idle tick is a fixed point, and only what comes from outside (input, a
+// side window, a modal window's end) moves the game out of it, which wakes
+// the loop anyway. Not quiet, and so delivered: every tick of a flying cube,
+// the silent tick that ends a move after its second collision (the hit cube
+// is still FlyingCube then), the first tick after a move (it sets CubeMoved
+// and refreshes the arrows), and a solved board, whose tick opens the
+// level-solved window.
+bool TForm1::Timer1Quiet() const {
+  return FlyingCube == nullptr && (HitsLeft < 0 || CubeMoved) && DirectionsShown(pnlWork) &&
+         !Rules::Solved(BoardOf(WorkGrid), BoardOf(SampleGrid));
+}

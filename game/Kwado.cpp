@@ -121,6 +121,10 @@ TKwado* NewCube(TWinControl* Panel, int X, int Y) {
 // was not written since the last pass over the same panel and grid, every
 // arrow shows already what this pass would hand it, and the idle game leaves
 // its cubes untouched.
+bool DirectionsShown(const TWinControl* Panel) {
+  return LastPass == ArrowPass{Panel, ActiveGrid, ActiveGrid->Generation()};
+}
+
 void ShowDirections(TWinControl* Panel) {
   const ArrowPass pass{Panel, ActiveGrid, ActiveGrid->Generation()};
   if (pass == LastPass) return;

@@ -41,3 +41,6 @@ TImage* PictureFor(TFlyDirection Direction);
 
 // ShowDirection for every cube on `Panel`, in the panel's child order.
 void ShowDirections(TWinControl* Panel);
+// Whether ShowDirections(Panel) would hand out nothing now: its last pass went
+// over the same panel and grid, and the grid has not been written since.
+bool DirectionsShown(const TWinControl* Panel);

@@ -156,6 +156,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   Timer1->SetEnabled(false);
   Timer1->SetInterval(1);
   Timer1->OnTimer = [this](TObject* Sender) { Timer1Timer(Sender); };
+  Timer1->IsQuiet = [this] { return Timer1Quiet(); };
 }
 
 void TForm1::FormCreate(TObject* /*Sender*/) {

@@ -40,6 +40,7 @@ class TForm1 : public TForm {
 
   void FormCreate(TObject* Sender);
   void Timer1Timer(TObject* Sender);
+  bool Timer1Quiet() const;
   void Button1Click(TObject* Sender);
   void OutlookBtn2Click(TObject* Sender);
   void OutlookBtn1Click(TObject* Sender);

@@ -83,7 +83,9 @@ void TApplication::HandleMessage(std::uint64_t limit) {
   for (const TForm* f : TForm::Forms())
     if (f->PaintPending()) return;
   const std::uint64_t deadline = std::min(TTimer::NextDue(), limit);
-  if (host::TheHost().WaitEvent(event, deadline)) waiting_.push_back(event);
+  const bool got = host::TheHost().WaitEvent(event, deadline);
+  TTimer::Resume(host::TheHost().Now());
+  if (got) waiting_.push_back(event);
 }
 
 // Takes the next event; of a run of mouse moves only the newest counts, as

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "platform/host/host.h"
 #include "platform/vcl/Toolkit.h"
@@ -41,14 +42,36 @@ void TTimer::SetInterval(unsigned interval) {
 
 // Starting or changing a timer counts its first period from now.
 void TTimer::Schedule() {
+  leftOut_ = false;
   if (Running()) due_ = host::TheHost().Now() + Period();
+}
+
+void TTimer::SetSkipQuiet(bool skip) {
+  if (TToolkit* kit = TToolkit::Current()) kit->skipQuietTimers = skip;
+}
+
+bool TTimer::Quiet() const {
+  const TToolkit* kit = TToolkit::Current();
+  return kit && kit->skipQuietTimers && IsQuiet && IsQuiet();
 }
 
 std::uint64_t TTimer::NextDue() {
   std::uint64_t next = UINT64_MAX;
-  for (const TTimer* t : Timers())
-    if (t->Running() && t->OnTimer) next = std::min(next, t->due_);
+  for (TTimer* t : Timers()) {
+    if (!t->Running() || !t->OnTimer) continue;
+    t->leftOut_ = t->Quiet();
+    if (!t->leftOut_) next = std::min(next, t->due_);
+  }
   return next;
+}
+
+// The ticks slept through were all no-ops; the grid stays where it was.
+void TTimer::Resume(std::uint64_t now) {
+  for (TTimer* t : Timers()) {
+    if (!std::exchange(t->leftOut_, false) || t->due_ >= now) continue;
+    const std::uint64_t period = t->Period();
+    t->due_ += (now - t->due_ + period - 1) / period * period;
+  }
 }
 
 void TTimer::FireDue(std::uint64_t now) {
@@ -64,6 +87,7 @@ void TTimer::FireDue(std::uint64_t now) {
     // so a timer held back fires once and then keeps its rhythm.
     const std::uint64_t period = t->Period();
     t->due_ += (now - t->due_) / period * period + period;
+    if (t->Quiet()) continue;  // a tick that would change nothing
     // A copy: the handler may free its own timer.
     if (TNotifyEvent handler = t->OnTimer) handler(t);
   }

@@ -9,8 +9,17 @@
 // rescheduled from its due time so that it does not drift, but never into
 // the past. The timers that run are those of the current application
 // (TToolkit); a timer made while there is none never fires.
+//
+// IsQuiet, when set, tells the loop that a tick now would change nothing:
+// the state the handler reads is a fixed point of it, so every tick until
+// something else happens (input, a window event, another timer) changes
+// nothing either. Such a tick is not delivered, and the loop sleeps without
+// this timer's deadline; after any wake it puts the timer back on its grid of
+// due times at the first one not before now, so the next tick comes when it
+// would have come. Interval and Enabled stay as they are.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/vcl/Component.h"
@@ -26,19 +35,29 @@ class TTimer : public TComponent {
   void SetInterval(unsigned interval);
 
   TNotifyEvent OnTimer;
+  std::function<bool()> IsQuiet;
 
   static constexpr unsigned kFloor = 10;  // ms
 
   // --- Used by the loop.
-  static std::uint64_t NextDue();  // UINT64_MAX when no timer runs
+  // The next deadline, UINT64_MAX when no timer runs; a timer that is quiet
+  // is left out, and Resume must follow the wait.
+  static std::uint64_t NextDue();
+  // After a wait: the timers left out go back to their grid at `now`.
+  static void Resume(std::uint64_t now);
   static void FireDue(std::uint64_t now);
+  // Whether quiet timers are left out (the default); off, every tick is
+  // delivered, which tests compare with.
+  static void SetSkipQuiet(bool skip);
 
  private:
   bool Running() const { return enabled_ && interval_ > 0; }
+  bool Quiet() const;
   unsigned Period() const { return interval_ < kFloor ? kFloor : interval_; }
   void Schedule();
 
   bool enabled_ = true;
   unsigned interval_ = 1000;
   std::uint64_t due_ = 0;
+  bool leftOut_ = false;  // by the last NextDue, until Resume
 };

@@ -55,6 +55,7 @@ class TToolkit {
   TForm* activeForm = nullptr;  // a modal showing keeps the one before it on its stack
   bool minimized = false;
   bool terminated = false;
+  bool skipQuietTimers = true;  // see TTimer::IsQuiet
   // One pass of the application's loop, which a modal showing runs.
   std::function<void()> handleMessage;
 

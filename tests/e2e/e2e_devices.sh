@@ -148,11 +148,12 @@ case $case in
     done
     ;;
   signals)
-    # SIGTERM and SIGINT end the game cleanly, idle, with a cube flying, with a
-    # modal side window open and in a waited sound.
+    # SIGTERM and SIGINT end the game cleanly, idle, long idle (when it has
+    # stopped waking up), with a cube flying, with a modal side window open
+    # and in a waited sound; from long idle within a second.
     xvfb 24
     for signal in TERM INT; do
-      for state in idle flying about sound; do
+      for state in idle long-idle flying about sound; do
         audio=(SDL_AUDIODRIVER=dummy)
         [ "$state" = sound ] && audio=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw")
         start_qz "${audio[@]}"
@@ -160,10 +161,11 @@ case $case in
         case $state in
           flying | sound) launch ;;
           about) open_about ;;
+          long-idle) sleep 3 ;;
         esac
         sent=$(now_ms)
         kill -"$signal" "$qz_pid"
-        expect_end "SIG$signal, $state" 20 0 "$sent"
+        expect_end "SIG$signal, $state" "$([ "$state" = long-idle ] && echo 10 || echo 20)" 0 "$sent"
       done
     done
     ;;

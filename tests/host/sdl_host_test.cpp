@@ -276,6 +276,23 @@ TEST(SdlHostSound, WithoutAnAudioDeviceSoundCallsReturnAtOnce) {
   h->WaitSound();
 }
 
+// SDL's audio keeps a thread of its own for as long as it is up (ALSA's looks
+// for new cards ten times a second), so a start that finds no device lets it
+// go; with a device it stays.
+TEST(SdlHostSound, SdlsAudioStaysUpOnlyWhenTheStartFoundADevice) {
+  struct Case { const char* file; bool device; };
+  for (const Case c : {Case{"/dev/null", true}, Case{"/no-such-folder/sound.raw", false}}) {
+    SCOPED_TRACE(c.file);
+    setenv("SDL_DISKAUDIOFILE", c.file, 1);
+    auto h = OpenHost("disk");
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(h->Audio().WaitUntilSettled(5000));
+    EXPECT_EQ(h->Audio().Available(), c.device);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, c.device);
+  }
+  unsetenv("SDL_DISKAUDIOFILE");
+}
+
 // SDL's own one-shot conversion of `wav` to the device format, as the device must receive it.
 std::vector<std::uint8_t> ConvertedLikeTheDevice(const std::vector<std::uint8_t>& wav,
                                                  const host::SdlAudio::Format& f) {

@@ -164,8 +164,12 @@ TEST(SoundDeviceQuiet, ClosedWhenQuietAndOpenedAgainForTheNextSound) {
       EXPECT_EQ(audio.CloseWhenQuiet(due), 0u);
     }
     EXPECT_FALSE(audio.DeviceOpen());
+    // SDL's audio goes with its last device, and comes back with the next.
+    ASSERT_TRUE(audio.WaitUntilSettled(5000));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     audio.Play(cluck->begin, cluck->size());
     EXPECT_TRUE(audio.DeviceOpen());
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     audio.Wait();
   }
   // The disk driver starts its file afresh when the device opens again.

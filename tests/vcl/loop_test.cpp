@@ -65,6 +65,41 @@ TEST_F(VclTest, ATimerHeldBackByAWaitedSoundFiresOnceAndKeepsItsRhythm) {
   EXPECT_EQ(ticks, (std::vector<std::uint64_t>{10, 20, 125, 130, 140, 150}));
 }
 
+// A timer whose handler leaves nothing for the next tick to do says so; the
+// loop then sleeps without its deadline until something stirs (a scripted
+// change, a click), and the next tick comes on the timer's grid as it would
+// have. With skipping off every tick is delivered.
+TEST_F(VclTest, AQuietTimerIsNotWaitedForAndTicksOnItsGridOnceStirred) {
+  for (const bool skip : {true, false}) {
+    TForm* form = MainForm();
+    bool quiet = false;
+    auto* box = new Box(form, {10, 10, 40, 40}, clRed);
+    box->OnClick = [&](TObject*) { quiet = false; };
+    ShowMain();
+    TTimer::SetSkipQuiet(skip);
+    const std::uint64_t t0 = fake.Now();
+    TTimer timer(nullptr);
+    timer.SetInterval(10);
+    timer.IsQuiet = [&] { return quiet; };
+    std::vector<std::uint64_t> ticks;
+    timer.OnTimer = [&](TObject*) {
+      ticks.push_back(fake.Now() - t0);
+      quiet = true;
+    };
+    fake.At(t0 + 1234, [&] { quiet = false; });
+    fake.At(t0 + 2003, [&] { fake.Click(At(form, 20, 20)); });
+    const int wakeups = fake.TimedWakeups();
+    Application->ProcessMessagesUntil(t0 + 30000);
+    if (skip) {
+      EXPECT_EQ(ticks, (std::vector<std::uint64_t>{10, 1240, 2010}));
+      EXPECT_EQ(fake.TimedWakeups() - wakeups, 4) << "three ticks and the end of the run";
+    } else {
+      EXPECT_EQ(ticks.size(), 3000u);
+    }
+    delete box;
+  }
+}
+
 // Three timers due at once; the middle one's handler frees itself and the
 // other two. Nothing freed fires, and no freed timer is touched.
 TEST_F(VclTest, ATimerHandlerMayFreeItselfAndTheOtherDueTimers) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <memory>
 
 #include "platform/host/sdl/X11Wait.h"
@@ -32,6 +34,7 @@ class X11WaitTest : public ::testing::Test {
     SDL_PumpEvents();  // what creating the window brought
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     wait = std::make_unique<host::X11Wait>(window);
+    made = SDL_GetTicks64();
     ASSERT_FALSE(wait->Sleep(0, 10)) << "the first call is SDL's turn";
   }
   void TearDown() override {
@@ -56,6 +59,7 @@ class X11WaitTest : public ::testing::Test {
   Window xwindow = 0;
   Display* other = nullptr;
   std::unique_ptr<host::X11Wait> wait;
+  std::uint64_t made = 0;  // SDL ticks when the wait was made
 };
 
 TEST_F(X11WaitTest, SleepsThroughQuietAndGivesSdlItsTurnWhenDue) {
@@ -83,6 +87,33 @@ TEST_F(X11WaitTest, WakesForWhatTheDisplayHoldsWhereverItWaits) {
     EXPECT_FALSE(wait->Sleep(1, 60000));
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+}
+
+// A display quiet for a while gets no more turns: the wait sleeps as long
+// as it is asked to. Anything that comes brings the turns back.
+TEST_F(X11WaitTest, AQuietDisplayGetsNoTurnsUntilSomethingComes) {
+  const std::uint64_t quiet = made + host::X11Wait::kLively;
+  EXPECT_TRUE(wait->Sleep(quiet + 5 * host::X11Wait::kSdlTurn, 20));
+  SendFromOutside();
+  EXPECT_FALSE(wait->Sleep(quiet + 5 * host::X11Wait::kSdlTurn, 60000));
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  EXPECT_FALSE(wait->Sleep(SDL_GetTicks64() + host::X11Wait::kSdlTurn, 20)) << "SDL's turn, after what came";
+}
+
+// A signal that came before the sleep (or during it) ends the sleep, and SDL's
+// own handler still makes its quit event; a second signal does the same.
+TEST_F(X11WaitTest, ASignalEndsTheSleepAndSdlStillQuits) {
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    const std::uint64_t quiet = SDL_GetTicks64() + 10 * host::X11Wait::kLively;
+    ASSERT_EQ(raise(SIGTERM), 0);
+    EXPECT_FALSE(wait->Sleep(quiet, 5000));
+    SDL_PumpEvents();
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT), 1);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    EXPECT_TRUE(wait->Sleep(quiet, 20)) << "the signal is taken once";
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace host {
 
@@ -138,9 +139,14 @@ void FakeHost::ResizeWindow(WindowId window, int width, int height) {
   w->height = height;
 }
 
+void FakeHost::Note(const std::string& what) {
+  if (journalOn_) journal_.push_back(std::to_string(now_) + " " + what);
+}
+
 void FakeHost::ShowWindow(WindowId window) {
   Window* w = Find(window);
   if (!w) return;
+  Note("show " + std::to_string(window));
   w->visible = true;
   SetMinimized(window, false);
   BringToTop(window);
@@ -149,6 +155,7 @@ void FakeHost::ShowWindow(WindowId window) {
 void FakeHost::HideWindow(WindowId window) {
   Window* w = Find(window);
   if (!w) return;
+  Note("hide " + std::to_string(window));
   w->visible = false;
   // Without a window manager, nobody takes the focus over.
   if (focused_ == window) focused_ = 0;
@@ -210,6 +217,12 @@ void FakeHost::Present(WindowId window, const PixelView& pixels, Rect area) {
               pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride + x1,
               w->frame.begin() + static_cast<std::ptrdiff_t>(y) * w->width + x0);
   w->presentedPixels += static_cast<std::uint64_t>(x1 - x0) * (y1 - y0);
+  if (!journalOn_) return;
+  std::uint64_t sum = 14695981039346656037ull;  // FNV-1a over the pixels presented
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) sum = (sum ^ pixels.pixels[static_cast<std::ptrdiff_t>(y) * pixels.stride + x]) * 1099511628211ull;
+  Note("present " + std::to_string(window) + " " + std::to_string(x0) + "," + std::to_string(y0) + " " +
+       std::to_string(x1 - x0) + "x" + std::to_string(y1 - y0) + " " + std::to_string(sum));
 }
 
 Rect FakeHost::Changed(WindowId window, const PixelView& pixels, Rect area) {
@@ -287,6 +300,7 @@ bool FakeHost::WaitEvent(Event& event, std::uint64_t deadline) {
     std::abort();
   }
   now_ = deadline;
+  ++timedWakeups_;
   return false;
 }
 
@@ -368,12 +382,16 @@ void FakeHost::PlaySound(const std::uint8_t* wav, std::size_t size) {
   s.length = WavLength(wav, size);
   s.end = s.start + s.length;
   sounds_.push_back(s);
+  Note("sound " + std::to_string(size) + " " + std::to_string(s.length));
 }
 
 void FakeHost::WaitSound() {
   if (!sounds_.empty()) now_ = std::max(now_, sounds_.back().end);
 }
 
-void FakeHost::OpenUrl(const std::string& url) { links_.push_back(url); }
+void FakeHost::OpenUrl(const std::string& url) {
+  links_.push_back(url);
+  Note("link " + url);
+}
 
 }  // namespace host

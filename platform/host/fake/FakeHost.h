@@ -112,6 +112,13 @@ class FakeHost : public Host {
   const std::vector<Sound>& Sounds() const { return sounds_; }
   const std::vector<std::string>& Links() const { return links_; }
   bool MouseCaptured() const { return captured_; }
+  // Waits that slept until their deadline: the program's timed wake-ups.
+  int TimedWakeups() const { return timedWakeups_; }
+  // From now on, a line for everything the player would notice, in order:
+  // each present (time, window, area, a checksum of its pixels), sound,
+  // window shown or hidden, and link; for comparing two runs.
+  void KeepJournal() { journalOn_ = true; }
+  const std::vector<std::string>& Journal() const { return journal_; }
   WindowId Focused() const { return focused_; }  // the window last given the focus, 0 if none
 
  private:
@@ -121,6 +128,7 @@ class FakeHost : public Host {
   void SetMinimized(WindowId id, bool minimized);
   bool TakeEvent(Event& event);
   bool RunNextAction(std::uint64_t until);
+  void Note(const std::string& what);
 
   Rect desktop_;
   std::uint64_t now_ = 1000;
@@ -134,6 +142,9 @@ class FakeHost : public Host {
   unsigned held_ = 0;  // buttons held as scripted so far
   bool captured_ = false;
   bool iconifies_ = true;
+  int timedWakeups_ = 0;
+  bool journalOn_ = false;
+  std::vector<std::string> journal_;
   WindowId focused_ = 0;
   std::vector<Sound> sounds_;
   std::vector<std::string> links_;

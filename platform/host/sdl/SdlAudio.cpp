@@ -103,9 +103,15 @@ void SdlAudio::Serve(std::shared_ptr<Shared> shared, std::uint64_t quietMs) {
         continue;
       }
       s.closingNow = true;
+      // With no device left SDL's audio goes too, whose own thread may wake
+      // while it is up (ALSA's looks for new cards ten times a second); the
+      // next sound brings it back.
+      const bool last = !s.opened && s.closing.empty() && !s.openWanted && s.abandoned == 0 && !s.stop;
       lock.unlock();
       device.reset();
+      if (last) SDL_QuitSubSystem(SDL_INIT_AUDIO);
       lock.lock();
+      if (last) s.subsystem = false;
       s.closingNow = false;
       s.changed.notify_all();
       continue;
@@ -115,12 +121,20 @@ void SdlAudio::Serve(std::shared_ptr<Shared> shared, std::uint64_t quietMs) {
       s.openWanted = false;
       s.opening = true;
       const bool init = !s.subsystem;
+      const bool first = !s.started;
       lock.unlock();
       std::string error;
       if (init) QuietAlsa();
-      const bool up = !init || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+      bool up = !init || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
       if (!up) error = SDL_GetError();
       std::unique_ptr<SdlAudioDevice> device = up ? SdlAudioDevice::Open(SdlAudio::kBufferFrames, error) : nullptr;
+      // No device at the start means none for good; SDL's audio would keep a
+      // thread of its own awake for nothing (ALSA's looks for new cards ten
+      // times a second).
+      if (up && !device && first) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        up = false;
+      }
       lock.lock();
       s.subsystem = up;
       s.opening = false;

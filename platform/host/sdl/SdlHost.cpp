@@ -85,6 +85,7 @@ SdlHost::~SdlHost() {
   audio_.reset();
   for (SDL_Cursor* c : cursors_)
     if (c) SDL_FreeCursor(c);
+  x11Wait_.reset();  // gives the signals back to SDL, which restores them as it ends
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -220,13 +221,16 @@ bool SdlHost::WaitEvent(Event& event, std::uint64_t deadline) {
       displayQuiet_ = true;
       return false;
     }
+    // On X11 only the wait above sleeps: SDL's own wait would sleep through
+    // a signal, so it is asked only to read what came.
+    const bool x11 = x11Wait_ && x11Wait_->Active();
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, timeout)) {
+    if (x11 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, timeout)) {
       if (Translate(e, event)) return true;
     } else if (Now() >= deadline) {
       displayQuiet_ = true;
       return false;
-    } else if (Now() < until) {
+    } else if (!x11 && Now() < until) {
       SDL_Delay(1);  // woken early without an event: never spin on that
     }
   }

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Wake-ups of the real game beside bench/idle_wait (a window that waits for
+# events with no time limit), idle at level 1 and then after a played move
+# with its sounds: voluntary context switches per second summed over every
+# thread of each process, over SECONDS each, with the CPU used meanwhile. On
+# a private Xvfb unless DISPLAY is set.
+# Usage: bench/wakeups.sh BUILD_DIR [SECONDS [RESULTS_FILE]]
+# RESULTS_FILE receives one "name value" line per figure, for bench/summary.sh.
+set -euo pipefail
+here=$(dirname "$0")
+build=${1:-build}
+seconds=${2:-20}
+results=${3:-/dev/null}
+. "$here/../tests/xvfb.sh"
+
+base=""
+game=""
+stop() {  # PID...: ends the processes this script started, and waits for them
+  for p in "$@"; do
+    [ -n "$p" ] || continue
+    kill "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  done
+}
+trap 'stop "$game" "$base"; stop_xvfb' EXIT
+[ -n "${DISPLAY:-}" ] || start_xvfb || { echo "bench: $xvfb_error" >&2; exit 1; }
+
+# Voluntary switches and CPU nanoseconds over all threads of PID. A thread
+# that ends inside the span takes its counts with it, which is reported.
+switches() { cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches/ {n += $2} END {printf "%d", n}'; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{t += $1} END {printf "%d", t}'; }
+tasks() { ls /proc/"$1"/task | sort | tr '\n' ' '; }
+by_thread() {  # PID: "name switches" of each thread
+  for t in /proc/"$1"/task/*; do
+    printf '%s %s\n' "$(cat "$t/comm")" "$(awk '/^voluntary_ctxt_switches/ {print $2}' "$t/status")"
+  done
+}
+
+# One span: prints "game_wakeups/s game_cpu% base_wakeups/s" and the game's threads.
+span() {  # LABEL
+  local gs0 gc0 bs0 gt0 gs1 gc1 bs1
+  gt0=$(tasks $game); gs0=$(switches $game); gc0=$(cpu_ns $game); bs0=$(switches $base)
+  by_thread $game >"$tmp/before"
+  sleep "$seconds"
+  gs1=$(switches $game); gc1=$(cpu_ns $game); bs1=$(switches $base)
+  by_thread $game >"$tmp/after"
+  [ "$(tasks $game)" = "$gt0" ] || echo "wakeups: a thread of the game started or ended during the span ($1)" >&2
+  awk -v s="$seconds" -v l="$1" -v g=$((gs1 - gs0)) -v c=$((gc1 - gc0)) -v b=$((bs1 - bs0)) 'BEGIN {
+    printf "%-14s game %7.2f wake-ups/s (CPU %.3f %%), idle_wait %6.2f wake-ups/s\n", l, g / s, 100 * c / 1e9 / s, b / s }'
+  paste "$tmp/before" "$tmp/after" | awk -v s="$seconds" '$1 == $3 && $4 > $2 { printf "    thread %-16s %7.2f /s\n", $1, ($4 - $2) / s }'
+  printf '%s' $((gs1 - gs0)) >"$tmp/game_$1"
+  printf '%s' $((bs1 - bs0)) >"$tmp/base_$1"
+}
+
+tmp=$(mktemp -d)
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+"$build/bench/idle_wait" & base=$!
+sleep 0.5
+"$build/qz" & game=$!
+sleep 3  # both settle after start-up; the game's first idle second is over
+span idle
+# A move: the second cube of the field's left border flies right, with its
+# sounds. The game's window, shown last, stands over the other.
+id=$(timeout 10 xdotool search --sync --onlyvisible --pid "$game" 2>/dev/null | head -n 1)
+geometry=$(xwininfo -id "$id" | awk '/-geometry/ { print $2 }')
+IFS='x+' read -r _ _ wx wy <<<"$geometry"
+xdotool mousemove $((wx + 26 + 10 + 16)) $((wy + 59 + 10 + 32 + 16)) click 1
+sleep 3  # the flight ends and the audio device has been let go
+span after_move
+awk -v s="$seconds" -v gi="$(cat "$tmp/game_idle")" -v gm="$(cat "$tmp/game_after_move")" \
+    -v bi="$(cat "$tmp/base_idle")" -v out="$results" 'BEGIN {
+  printf "wakeups_game_idle_per_s %.3f\nwakeups_game_after_move_per_s %.3f\nwakeups_idle_wait_per_s %.3f\n",
+    gi / s, gm / s, bi / s > out }'
+rm -rf "$tmp"
