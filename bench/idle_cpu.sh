@@ -10,23 +10,9 @@ here=$(dirname "$0")
 build=${1:-build}
 seconds=${2:-10}
 results=${3:-/dev/null}
-. "$here/../tests/xvfb.sh"
+. "$here/processes.sh"
 
-base=""
-game=""
-stop() {  # PID...: ends the processes this script started, and waits for them
-  for p in "$@"; do
-    [ -n "$p" ] || continue
-    kill "$p" 2>/dev/null || true
-    wait "$p" 2>/dev/null || true
-  done
-}
-trap 'stop "$game" "$base"; stop_xvfb' EXIT
-[ -n "${DISPLAY:-}" ] || start_xvfb || { echo "bench: $xvfb_error" >&2; exit 1; }
-
-# Nanoseconds on a CPU over all threads of the process. A thread that ends
-# inside the span takes its time with it, so the threads are counted too.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{t += $1} END {printf "%d", t}'; }
+# Threads are counted, since one that ends inside a span takes its time with it.
 threads() { ls /proc/"$1"/task | wc -l; }
 
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy

@@ -11,24 +11,11 @@ here=$(dirname "$0")
 build=${1:-build}
 seconds=${2:-20}
 results=${3:-/dev/null}
-. "$here/../tests/xvfb.sh"
+. "$here/processes.sh"
 
-base=""
-game=""
-stop() {  # PID...: ends the processes this script started, and waits for them
-  for p in "$@"; do
-    [ -n "$p" ] || continue
-    kill "$p" 2>/dev/null || true
-    wait "$p" 2>/dev/null || true
-  done
-}
-trap 'stop "$game" "$base"; stop_xvfb' EXIT
-[ -n "${DISPLAY:-}" ] || start_xvfb || { echo "bench: $xvfb_error" >&2; exit 1; }
-
-# Voluntary switches and CPU nanoseconds over all threads of PID. A thread
-# that ends inside the span takes its counts with it, which is reported.
+# Voluntary switches over all threads of PID. A thread that ends inside the
+# span takes its counts with it, which is reported.
 switches() { cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches/ {n += $2} END {printf "%d", n}'; }
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{t += $1} END {printf "%d", t}'; }
 tasks() { ls /proc/"$1"/task | sort | tr '\n' ' '; }
 by_thread() {  # PID: "name switches" of each thread
   for t in /proc/"$1"/task/*; do

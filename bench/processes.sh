@@ -1,0 +1,21 @@
+# Sourced by the benchmark scripts that run the game beside a baseline
+# process: `base` and `game` hold their PIDs once started, and both are ended
+# and waited for at exit, with the private Xvfb started here unless DISPLAY
+# is set.
+. "$(dirname "${BASH_SOURCE[0]}")/../tests/xvfb.sh"
+
+base=""
+game=""
+stop() {  # PID...: ends the processes this script started, and waits for them
+  for p in "$@"; do
+    [ -n "$p" ] || continue
+    kill "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  done
+}
+trap 'stop "$game" "$base"; stop_xvfb' EXIT
+[ -n "${DISPLAY:-}" ] || start_xvfb || { echo "bench: $xvfb_error" >&2; exit 1; }
+
+# Nanoseconds on a CPU over all threads of PID. A thread that ends inside the
+# span takes its time with it, which the callers count or report.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{t += $1} END {printf "%d", t}'; }
