@@ -101,15 +101,9 @@ case $case in
     wait_for 30 framed || fail "no raised frame on the close button under the pointer"
     ;;
   launch)
-    read -r x y < <(cell 26 1 5)
-    xdotool mousemove $((x + 16)) $((y + 16)) click 1
     # The cube flies right along row 5 and stops before the far border; a new
     # cube fills its place in the ring.
-    landed() {
-      shot
-      [ "$(differing $(cell 26 9 5) 32 32 "$pictures/Form1_imSource.bmp" 0 0)" = 0 ] &&
-        [ "$(differing $(cell 26 10 5) 32 32 "$pictures/Form1_imSource.bmp" 0 0)" = 0 ]
-    }
+    launch
     wait_for 30 landed || fail "no cube landed on (9, 5)"
     expect_picture "the cell it left" $(cell 26 2 5) 32 32 "$pictures/Form1_ImageBk.bmp" $((26 + 10 + 32)) $((59 + 10 + 128))
     expect_picture "the new border cube" $(cell 26 1 5) 32 32 "$pictures/Form1_imRight.bmp" 0 0

@@ -64,19 +64,6 @@ await_first_frame() {  # TENTHS
   wait_for "$1" first_frame || fail "no first frame within $(($1 / 10)) s"
 }
 
-# A click on the border cube (1, 5), which flies right along row 5.
-launch() {
-  read -r x y < <(cell 26 1 5)
-  xdotool mousemove $((x + 16)) $((y + 16)) click 1
-}
-
-# The cube launched has landed on (9, 5) and a new border cube filled (1, 5).
-landed() {
-  shot
-  [ "$(differing $(cell 26 9 5) 32 32 "$pictures/Form1_imSource.bmp" 0 0)" = 0 ] &&
-    [ "$(differing $(cell 26 2 5) 32 32 "$pictures/Form1_ImageBk.bmp" $((26 + 10 + 32)) $((59 + 10 + 128)))" = 0 ]
-}
-
 open_about() {
   xdotool mousemove $((win_x + 26 + 80)) $((win_y + 482 + 12)) click 1
   about_open() {

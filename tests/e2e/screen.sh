@@ -1,6 +1,6 @@
 # Sourced by the end-to-end scripts that look at the real program on the X
-# server's screen; they set `work` (a scratch folder) first, and win_x and
-# win_y once the main window is found.
+# server's screen; they set `work` (a scratch folder) and `pictures` (the
+# committed pictures) first, and win_x and win_y once the main window is found.
 
 # Waits up to $1 tenths of a second for the command after it to succeed.
 wait_for() {
@@ -29,4 +29,18 @@ differing() {  # X Y W H PICTURE PX PY
 # Screen position of cell (X, Y) of the field or the sample, top-left corner.
 cell() {  # BOARD_LEFT X Y
   echo $((win_x + $1 + 10 + ($2 - 1) * 32)) $((win_y + 59 + 10 + ($3 - 1) * 32))
+}
+
+# A click on the border cube (1, 5) of the field, which flies right along row 5.
+launch() {
+  read -r x y < <(cell 26 1 5)
+  xdotool mousemove $((x + 16)) $((y + 16)) click 1
+}
+
+# The launched cube has stopped on (9, 5), before the far border, and the cell
+# it flew through shows the background again.
+landed() {
+  shot
+  [ "$(differing $(cell 26 9 5) 32 32 "$pictures/Form1_imSource.bmp" 0 0)" = 0 ] &&
+    [ "$(differing $(cell 26 2 5) 32 32 "$pictures/Form1_ImageBk.bmp" $((26 + 10 + 32)) $((59 + 10 + 128)))" = 0 ]
 }
