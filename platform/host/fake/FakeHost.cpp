@@ -137,6 +137,28 @@ void FakeHost::ResizeWindow(WindowId window, int width, int height) {
   w->frame = std::move(frame);
   w->width = width;
   w->height = height;
+  if (lendsStores_) ReplaceStore(window);
+}
+
+void FakeHost::ReplaceStore(WindowId window) {
+  Window* w = Find(window);
+  if (!w) return;
+  w->storeValid = false;
+  Event e;
+  e.type = EventType::Exposed;
+  e.window = window;
+  Push(e);
+}
+
+// The old store lives until the program asks again, as a real surface does.
+WindowStore FakeHost::LendStore(WindowId window) {
+  Window* w = Find(window);
+  if (!w || !lendsStores_) return {};
+  if (!w->storeValid) {
+    w->store = std::vector<std::uint32_t>(static_cast<std::size_t>(w->width) * w->height, kLostPixel);
+    w->storeValid = true;
+  }
+  return {w->store.data(), w->width, w->height};
 }
 
 void FakeHost::Note(const std::string& what) {
@@ -207,6 +229,7 @@ void FakeHost::SetWindowIcon(WindowId window, const PixelView& icon) {
 void FakeHost::Present(WindowId window, const PixelView& pixels, Rect area) {
   Window* w = Find(window);
   if (!w || !pixels.pixels) return;
+  if (!w->storeValid && !w->store.empty() && pixels.pixels == w->store.data()) return;  // a stale store
   int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
   int x1 = std::min({area.x + area.w, w->width, pixels.width});
   int y1 = std::min({area.y + area.h, w->height, pixels.height});

@@ -32,6 +32,8 @@ class FakeHost : public Host {
     int iconWidth = 0;
     int iconHeight = 0;
     std::vector<std::uint32_t> frame;  // what was presented, 0x00RRGGBB, width * height
+    std::vector<std::uint32_t> store;  // the store lent to the program, when the host lends
+    bool storeValid = false;           // false: the next LendStore makes a new one
     int presents = 0;                  // Present calls
     std::uint64_t presentedPixels = 0; // pixels over all Present calls
   };
@@ -63,6 +65,7 @@ class FakeHost : public Host {
   void SetDragStrip(WindowId window, std::function<bool(Point client)> strip) override;
   void Present(WindowId window, const PixelView& pixels, Rect area) override;
   Rect Changed(WindowId window, const PixelView& pixels, Rect area) override;
+  WindowStore LendStore(WindowId window) override;
   bool WaitEvent(Event& event, std::uint64_t deadline) override;
   bool PollEvent(Event& event) override;
   Point MousePosition() override;
@@ -92,6 +95,14 @@ class FakeHost : public Host {
   // Where the desktop moves windows itself: whether a left press at the
   // screen point would hand the window under it to the desktop.
   bool InDragStrip(Point screen) const;
+  // Whether LendStore lends each window a store of its own (none unless told),
+  // as the real host lends its window surfaces. A new store is filled with
+  // kLostPixel; a resize makes the next LendStore give a new one and queues
+  // an Exposed event, as does ReplaceStore, the way a desktop replaces a
+  // window's surface. Until then, a present of the old store is refused.
+  void SetLendsStores(bool lends) { lendsStores_ = lends; }
+  void ReplaceStore(WindowId window);
+  static constexpr std::uint32_t kLostPixel = 0x00C0FFEE;
   // Runs `action` inside WaitEvent once the clock reaches `time`, at whatever
   // loop depth the program then waits (a modal window's loop included); the
   // wait then returns, so the loop sees what the action changed.
@@ -142,6 +153,7 @@ class FakeHost : public Host {
   unsigned held_ = 0;  // buttons held as scripted so far
   bool captured_ = false;
   bool iconifies_ = true;
+  bool lendsStores_ = false;
   int timedWakeups_ = 0;
   bool journalOn_ = false;
   std::vector<std::string> journal_;
