@@ -137,13 +137,20 @@ void FakeHost::ResizeWindow(WindowId window, int width, int height) {
   w->frame = std::move(frame);
   w->width = width;
   w->height = height;
-  if (lendsStores_) ReplaceStore(window);
+  if (!lendsStores_) return;
+  w->storeValid = false;
+  PushExposed(window);
 }
 
-void FakeHost::ReplaceStore(WindowId window) {
+void FakeHost::Expose(WindowId window, bool newStore) {
   Window* w = Find(window);
   if (!w) return;
-  w->storeValid = false;
+  std::fill(w->frame.begin(), w->frame.end(), kLostPixel);
+  if (newStore) w->storeValid = false;
+  PushExposed(window);
+}
+
+void FakeHost::PushExposed(WindowId window) {
   Event e;
   e.type = EventType::Exposed;
   e.window = window;

@@ -97,11 +97,13 @@ class FakeHost : public Host {
   bool InDragStrip(Point screen) const;
   // Whether LendStore lends each window a store of its own (none unless told),
   // as the real host lends its window surfaces. A new store is filled with
-  // kLostPixel; a resize makes the next LendStore give a new one and queues
-  // an Exposed event, as does ReplaceStore, the way a desktop replaces a
-  // window's surface. Until then, a present of the old store is refused.
+  // kLostPixel. A resize makes the next LendStore give a new one and queues
+  // an Exposed event, as the real host does; until then a present of the old
+  // store is refused.
   void SetLendsStores(bool lends) { lendsStores_ = lends; }
-  void ReplaceStore(WindowId window);
+  // The window loses what it shows (kLostPixel everywhere) and, with
+  // `newStore`, the store it lent too; an Exposed event is queued.
+  void Expose(WindowId window, bool newStore);
   static constexpr std::uint32_t kLostPixel = 0x00C0FFEE;
   // Runs `action` inside WaitEvent once the clock reaches `time`, at whatever
   // loop depth the program then waits (a modal window's loop included); the
@@ -140,6 +142,7 @@ class FakeHost : public Host {
   bool TakeEvent(Event& event);
   bool RunNextAction(std::uint64_t until);
   void Note(const std::string& what);
+  void PushExposed(WindowId window);
 
   Rect desktop_;
   std::uint64_t now_ = 1000;
