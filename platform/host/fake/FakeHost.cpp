@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace host {
 
@@ -248,6 +250,12 @@ void FakeHost::Present(WindowId window, const PixelView& pixels, Rect area) {
               w->frame.begin() + static_cast<std::ptrdiff_t>(y) * w->width + x0);
   w->presentedPixels += static_cast<std::uint64_t>(x1 - x0) * (y1 - y0);
   if (!journalOn_) return;
+  if (journalShownOnly_) {
+    const std::size_t shown = std::hash<std::string_view>{}(
+        {reinterpret_cast<const char*>(w->frame.data()), w->frame.size() * sizeof(std::uint32_t)});
+    if (shown != std::exchange(w->shownSum, shown)) Note("shows " + std::to_string(window) + " " + std::to_string(shown));
+    return;
+  }
   std::uint64_t sum = 14695981039346656037ull;  // FNV-1a over the pixels presented
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) sum = (sum ^ pixels.pixels[static_cast<std::ptrdiff_t>(y) * pixels.stride + x]) * 1099511628211ull;

@@ -34,6 +34,7 @@ class FakeHost : public Host {
     std::vector<std::uint32_t> frame;  // what was presented, 0x00RRGGBB, width * height
     std::vector<std::uint32_t> store;  // the store lent to the program, when the host lends
     bool storeValid = false;           // false: the next LendStore makes a new one
+    std::size_t shownSum = 0;          // the journal's checksum of `frame`, when it keeps only that
     int presents = 0;                  // Present calls
     std::uint64_t presentedPixels = 0; // pixels over all Present calls
   };
@@ -130,7 +131,13 @@ class FakeHost : public Host {
   // From now on, a line for everything the player would notice, in order:
   // each present (time, window, area, a checksum of its pixels), sound,
   // window shown or hidden, and link; for comparing two runs.
-  void KeepJournal() { journalOn_ = true; }
+  // With `shownOnly`, a present is noted as a checksum of all the window
+  // shows after it, and only when that changed: runs that present different
+  // areas but show the same pictures then keep the same journal.
+  void KeepJournal(bool shownOnly = false) {
+    journalOn_ = true;
+    journalShownOnly_ = shownOnly;
+  }
   const std::vector<std::string>& Journal() const { return journal_; }
   WindowId Focused() const { return focused_; }  // the window last given the focus, 0 if none
 
@@ -159,6 +166,7 @@ class FakeHost : public Host {
   bool lendsStores_ = false;
   int timedWakeups_ = 0;
   bool journalOn_ = false;
+  bool journalShownOnly_ = false;
   std::vector<std::string> journal_;
   WindowId focused_ = 0;
   std::vector<Sound> sounds_;
