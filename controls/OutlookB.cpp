@@ -62,7 +62,9 @@ void TOutlookBtn::Paint() {
   }
   canvas.Font().Assign(*Font());
   if (hoverFill) canvas.Font().SetColor(clBtnText);
-  const int TH = canvas.TextHeight("W");
+  // The line's height matters only with a caption; measuring it would start
+  // the font renderer for buttons that never show text.
+  const int TH = FCaption.empty() ? 0 : canvas.TextHeight("W");
   if (!FBitmap->Empty()) DrawGlyph(canvas, TH);
   if (!FCaption.empty()) DrawCaption(canvas, R, TH);
   DrawFrame(canvas);
