@@ -119,8 +119,9 @@ class Host {
   // Lends the window's own store of pixels when it has one in the form of
   // WindowStore and of the window's size, so that the program paints straight
   // into it and keeps no buffer of its own; null pixels otherwise. The store
-  // stays valid until the next call for the window, which must follow every
-  // Exposed event of the window (the store may be new then, its pixels lost).
+  // stays valid until the next call for the window (which must follow every
+  // Exposed event of the window: the store may be new then, its pixels lost)
+  // or until other pixels are presented in the window.
   virtual WindowStore LendStore(WindowId /*window*/) { return {}; }
   // The smallest rectangle within `area` whose pixels differ from what the
   // window shows (w == 0 when none does), so that the program keeps no copy of
