@@ -82,6 +82,20 @@ void BM_GameIdleTickLentStore(benchmark::State& state) {
 }
 BENCHMARK(BM_GameIdleTickLentStore)->Unit(benchmark::kMicrosecond);
 
+// An Exposed window: from a buffer of the form's own it is presented again,
+// a lent store is taken again and the whole form repainted into it.
+void Exposed(benchmark::State& state, bool lent) {
+  PaintInLentStore(lent);
+  for (auto _ : state) {
+    Fake->Expose(Form1->Handle(), false);
+    Step();
+  }
+}
+void BM_GameExposed(benchmark::State& state) { Exposed(state, false); }
+void BM_GameExposedLentStore(benchmark::State& state) { Exposed(state, true); }
+BENCHMARK(BM_GameExposed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameExposedLentStore)->Unit(benchmark::kMicrosecond);
+
 void BM_GameIdleTickAllArrows(benchmark::State& state) {
   PaintInLentStore(false);
   const TickCounters counters;
