@@ -5,7 +5,8 @@
 // changed. While nothing changes on the board the refresh finds every arrow
 // right and leaves the cubes alone; the "all arrows" variant writes the grid
 // before each tick, so that every cube is judged and handed its arrow again.
-// Budget: 50 us per tick, and no pixel presented while nothing moves.
+// Budget: 50 us per tick, and no pixel presented while nothing moves; also
+// with the form painting in a store lent by the host, as on the desktop.
 
 #include <benchmark/benchmark.h>
 
@@ -54,14 +55,49 @@ class TickCounters {
   int presents_;
 };
 
+// Whether the main form paints in a store that the host lends (as the real
+// host lends its window surfaces) or in a buffer of its own. The form takes
+// the store, or gives it back, when its window is exposed.
+void PaintInLentStore(bool lent) {
+  if (Form1->PaintsInHostStore() == lent) return;
+  Fake->SetLendsStores(lent);
+  Fake->Expose(Form1->Handle(), true);
+  Step();
+}
+
 void BM_GameIdleTick(benchmark::State& state) {
+  PaintInLentStore(false);
   const TickCounters counters;
   for (auto _ : state) Step();
   counters.Report(state);
 }
 BENCHMARK(BM_GameIdleTick)->Unit(benchmark::kMicrosecond);
 
+void BM_GameIdleTickLentStore(benchmark::State& state) {
+  PaintInLentStore(true);
+  if (!Form1->PaintsInHostStore()) return state.SkipWithError("the main form took no lent store");
+  const TickCounters counters;
+  for (auto _ : state) Step();
+  counters.Report(state);
+}
+BENCHMARK(BM_GameIdleTickLentStore)->Unit(benchmark::kMicrosecond);
+
+// An Exposed window: from a buffer of the form's own it is presented again,
+// a lent store is taken again and the whole form repainted into it.
+void Exposed(benchmark::State& state, bool lent) {
+  PaintInLentStore(lent);
+  for (auto _ : state) {
+    Fake->Expose(Form1->Handle(), false);
+    Step();
+  }
+}
+void BM_GameExposed(benchmark::State& state) { Exposed(state, false); }
+void BM_GameExposedLentStore(benchmark::State& state) { Exposed(state, true); }
+BENCHMARK(BM_GameExposed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameExposedLentStore)->Unit(benchmark::kMicrosecond);
+
 void BM_GameIdleTickAllArrows(benchmark::State& state) {
+  PaintInLentStore(false);
   const TickCounters counters;
   for (auto _ : state) {
     WorkGrid.Set(1, 1, WorkGrid[1][1]);  // a write, even of what the cell holds, is a change
@@ -76,6 +112,7 @@ BENCHMARK(BM_GameIdleTickAllArrows)->Unit(benchmark::kMicrosecond);
 // takes far longer than the tick, hence the fixed count.
 void BM_GameIdleTickCold(benchmark::State& state) {
   std::vector<std::uint8_t> other(64 << 20);
+  PaintInLentStore(false);
   const TickCounters counters;
   for (auto _ : state) {
     state.PauseTiming();

@@ -53,6 +53,7 @@ class FirstFrameHost : public host::Host {
     const char done = 1;
     _exit(write(reportFd_, &done, 1) == 1 ? 0 : 1);
   }
+  host::WindowStore LendStore(host::WindowId window) override { return inner_.LendStore(window); }
   bool WaitEvent(host::Event& event, std::uint64_t deadline) override { return inner_.WaitEvent(event, deadline); }
   bool PollEvent(host::Event& event) override { return inner_.PollEvent(event); }
   host::Point MousePosition() override { return inner_.MousePosition(); }

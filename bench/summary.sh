@@ -64,6 +64,8 @@ row "idle tick, every arrow handed out again" "$(csv game_idle_bench BM_GameIdle
 # it is held to the tick's limit as a goal only.
 row "idle tick of the game, caches emptied" "$(csv game_idle_bench BM_GameIdleTickCold real_time)" us 50 goal
 row "pixels presented per idle tick" "$(csv game_idle_bench BM_GameIdleTick presented_px_per_tick)" px 0 budget
+row "idle tick, painted in the window's store" "$(csv game_idle_bench BM_GameIdleTickLentStore real_time)" us 50 budget
+row "pixels presented per idle tick, store" "$(csv game_idle_bench BM_GameIdleTickLentStore presented_px_per_tick)" px 0 budget
 row "start to first frame, Xvfb (mean of 20)" "$(csv startup_bench BM_StartToFirstFrameX11 real_time)" ms 200 budget
 row "start to first frame, Xvfb (worst of 20)" "$(csv startup_bench BM_StartToFirstFrameX11 worst_ms)" ms 200 budget
 row "idle CPU of the game under Xvfb (one core)" "$(idle idle_cpu_game_pct)" % 2 budget

@@ -25,8 +25,9 @@ void Fill(TBitmap& bitmap, int w, int h, TColor color) {
 }
 
 struct Board {
-  explicit Board(bool oneCubeChanges) {
+  Board(bool oneCubeChanges, bool lentStore) {
     host::SetHost(&fake);
+    fake.SetLendsStores(lentStore);
     fake.SetHangLimit(UINT64_MAX);  // hours of virtual ticks with no input are expected here
     app = std::make_unique<TApplication>();
     Application->CreateForm(form);
@@ -79,8 +80,8 @@ struct Board {
   std::uint64_t ticks = 0;
 };
 
-void Tick(benchmark::State& state, bool oneCubeChanges) {
-  Board board(oneCubeChanges);
+void Tick(benchmark::State& state, bool oneCubeChanges, bool lentStore = false) {
+  Board board(oneCubeChanges, lentStore);
   const std::uint64_t presented = board.Presented(), ticks = board.ticks;
   for (auto _ : state) Application->ProcessMessagesUntil(board.fake.Now() + 10);
   const double n = static_cast<double>(board.ticks - ticks);
@@ -90,9 +91,12 @@ void Tick(benchmark::State& state, bool oneCubeChanges) {
 
 void BM_IdleTickNothingChanges(benchmark::State& state) { Tick(state, false); }
 void BM_IdleTickOneCubeChanges(benchmark::State& state) { Tick(state, true); }
+// The form paints in a store lent by the host, as on the desktop.
+void BM_IdleTickOneCubeChangesLentStore(benchmark::State& state) { Tick(state, true, true); }
 
 }  // namespace
 
 BENCHMARK(BM_IdleTickNothingChanges)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleTickOneCubeChanges)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleTickOneCubeChangesLentStore)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

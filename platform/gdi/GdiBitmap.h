@@ -16,6 +16,9 @@ namespace gdi {
 class GdiBitmap : public GdiObject {
  public:
   GdiBitmap(int width, int height, bool monochrome);
+  // A colour bitmap over pixels that someone else owns and keeps alive while
+  // the bitmap draws in them; they are never shared, only copied.
+  GdiBitmap(std::uint32_t* borrowed, int width, int height);
   ~GdiBitmap() override;  // a bitmap still selected leaves its context first
 
   int Width() const;

@@ -43,7 +43,7 @@ enum class EventType {
   MouseDown,
   MouseUp,
   MouseMove,
-  Exposed,         // the window's pixels were lost; present them all again
+  Exposed,         // the window's pixels were lost; present them all again (a lent store: ask again, repaint)
   Restored,        // the window came back from the taskbar
   Minimized,       // the window went to the taskbar (also by the window manager)
   Moved,           // someone else (the window manager) moved the window to `screen`
@@ -67,6 +67,14 @@ struct PixelView {
   int width = 0;
   int height = 0;
   int stride = 0;
+};
+
+// The window's own store of pixels, lent for the program to paint in:
+// 0x00RRGGBB, `width` x `height`, rows `width` pixels apart.
+struct WindowStore {
+  std::uint32_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
 };
 
 class Host {
@@ -105,8 +113,16 @@ class Host {
   virtual void SetDragStrip(WindowId /*window*/, std::function<bool(Point client)> /*strip*/) {}
 
   // Puts the pixels of `area` (client coordinates) on the screen. `pixels`
-  // covers the whole client area.
+  // covers the whole client area; when they are the window's lent store,
+  // only `area` is put on the screen, nothing is copied.
   virtual void Present(WindowId window, const PixelView& pixels, Rect area) = 0;
+  // Lends the window's own store of pixels when it has one in the form of
+  // WindowStore and of the window's size, so that the program paints straight
+  // into it and keeps no buffer of its own; null pixels otherwise. The store
+  // stays valid until the next call for the window (which must follow every
+  // Exposed event of the window: the store may be new then, its pixels lost)
+  // or until other pixels are presented in the window.
+  virtual WindowStore LendStore(WindowId /*window*/) { return {}; }
   // The smallest rectangle within `area` whose pixels differ from what the
   // window shows (w == 0 when none does), so that the program keeps no copy of
   // what it presented. A host that cannot tell answers `area`.

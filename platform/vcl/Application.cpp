@@ -120,7 +120,7 @@ void TApplication::Dispatch(const host::Event& event) {
       TMouseRouter::HandleEvent(event);
       return;
     case host::EventType::Exposed:
-      if (form) form->PresentAll();
+      if (form) form->WindowExposed();
       return;
     case host::EventType::Restored:
       if (form && form == toolkit_.mainForm) Restore();

@@ -88,10 +88,18 @@ host::WindowId TForm::Handle() {
 void TForm::ResizeBuffer() {
   // A hidden form paints nothing, so it holds a buffer of one pixel, which
   // keeps every drawing call valid; the whole one is made when it is shown
-  // and goes when it is hidden.
+  // and goes when it is hidden. A shown form paints straight into the
+  // window's own store where the host lends one of the form's size.
   const int w = Visible() ? std::max(Width(), 1) : 1;
   const int h = Visible() ? std::max(Height(), 1) : 1;
-  gdi::HBITMAP fresh = gdi::CreateBitmap(w, h, 1, 32, nullptr);
+  gdi::HBITMAP fresh = nullptr;
+  if (Visible() && window_) {
+    const host::WindowStore store = host::TheHost().LendStore(window_);
+    if (store.pixels && store.width == Width() && store.height == Height())
+      fresh = new gdi::GdiBitmap(store.pixels, store.width, store.height);
+  }
+  lent_ = fresh != nullptr;
+  if (!fresh) fresh = gdi::CreateBitmap(w, h, 1, 32, nullptr);
   gdi::HGDIOBJ previous = gdi::SelectObject(dc_, fresh);
   if (!firstBitmap_) firstBitmap_ = previous;
   if (buffer_) gdi::DeleteObject(buffer_);
@@ -104,7 +112,9 @@ void TForm::ResizeBuffer() {
 
 const std::uint32_t* TForm::Pixels() const { return buffer_->Pixels(); }
 
-std::size_t TForm::HeldPixels() const { return static_cast<std::size_t>(buffer_->Width()) * buffer_->Height(); }
+std::size_t TForm::HeldPixels() const {
+  return lent_ ? 0 : static_cast<std::size_t>(buffer_->Width()) * buffer_->Height();
+}
 
 void TForm::SetBounds(int left, int top, int width, int height) {
   width = std::max(width, 0);
@@ -113,8 +123,9 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   const bool resized = width != Width() || height != Height();
   SetBoundsFields(left, top, width, height);
   if (resized) {
-    ResizeBuffer();
+    // The window first: its store follows its size.
     if (window_) host::TheHost().ResizeWindow(window_, width, height);
+    ResizeBuffer();
     AlignControls();
   }
   if (moved && window_) host::TheHost().MoveWindow(window_, {left, top});
@@ -178,8 +189,8 @@ void TForm::SetVisible(bool visible) {
     if (!guard.Exists() || Visible()) return;
     PlaceAtFirstShow();
     SetVisibleFlag(true);
-    ResizeBuffer();
     ShowWindow();
+    ResizeBuffer();
     Activate();
   } else {
     SetVisibleFlag(false);
@@ -309,13 +320,16 @@ void TForm::PresentChanged() {
   const std::uint32_t* pixels = Pixels();
   const host::PixelView view{pixels, std::max(Width(), 1), std::max(Height(), 1), stride};
   host::Host& h = host::TheHost();
-  // The host compares with what it shows: the form keeps no copy of that.
+  // The host compares a buffer of the form's own with what it shows: the
+  // form keeps no copy of that. Painted into the host's store, the pixels
+  // shown are gone, and what was painted is presented.
   std::vector<host::Rect> boxes;
   if (presentAll_) {
     if (Width() > 0 && Height() > 0) boxes.push_back({0, 0, Width(), Height()});
   } else {
     for (const TRect& r : present_.Rects()) {
-      const host::Rect box = h.Changed(window_, view, {r.left, r.top, r.right - r.left, r.bottom - r.top});
+      const host::Rect painted{r.left, r.top, r.right - r.left, r.bottom - r.top};
+      const host::Rect box = lent_ ? painted : h.Changed(window_, view, painted);
       if (box.w > 0 && box.h > 0) boxes.push_back(box);
     }
   }
@@ -327,4 +341,15 @@ void TForm::PresentChanged() {
 void TForm::PresentAll() {
   presentAll_ = true;
   PresentChanged();
+}
+
+// A lent store may be a new one now, its pixels lost, and the old one gone:
+// the form takes the store again and repaints. So does a form the host
+// lends a store only now. A buffer of its own still holds the picture.
+void TForm::WindowExposed() {
+  if (Visible() && (lent_ || host::TheHost().LendStore(window_).pixels)) {
+    ResizeBuffer();
+    return;
+  }
+  PresentAll();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // TForm: a top-level window. Each form owns one host window and one pixel
-// buffer (its client area, while it is shown) into which its controls paint;
-// the loop presents only the rectangles whose pixels changed. Forms other than the main form
+// buffer (its client area, while it is shown) into which its controls paint:
+// the window's own store where the host lends one, else a buffer of the
+// form's own; the loop presents only the rectangles whose pixels changed
+// (in a lent store, those painted). Forms other than the main form
 // get the main form's window as owner: they stay above it, off the taskbar,
 // and the host minimises and restores them with it.
 //
@@ -103,13 +105,15 @@ class TForm : public TWinControl {
   bool HandleAllocated() const { return window_ != 0; }
   gdi::HDC DC() const override { return dc_; }
   const std::uint32_t* Pixels() const;  // the buffer, ClientWidth() per row while shown
-  std::size_t HeldPixels() const;  // pixels held for painting and presenting
+  std::size_t HeldPixels() const;  // pixels held for painting and presenting (none in a lent store)
+  bool PaintsInHostStore() const { return lent_; }
   void AddUpdate(const TRect& formRect) override;
   void AddPresent(const TRect& formRect) override;
   bool PaintPending() const { return Visible() && !update_.Empty(); }
   void PaintPendingNow() override;  // paints the update region into the buffer
   void PresentChanged();   // presents what differs from what the host shows
   void PresentAll();       // the window lost its pixels
+  void WindowExposed();    // the host's Exposed event
   void Activate();         // becomes the active form, raising OnActivate
   void BringToFront();
   bool InputEnabled() const { return Enabled() && disabledByModal_ == 0; }
@@ -144,4 +148,5 @@ class TForm : public TWinControl {
   TRegion update_;
   TRegion present_;
   bool presentAll_ = true;  // the host's pixels are unknown: present everything
+  bool lent_ = false;       // buffer_ is the window's store, lent by the host
 };

@@ -122,6 +122,42 @@ TEST(SdlHostWindows, PresentCopiesOnlyTheAreaAndFollowsAResize) {
   EXPECT_EQ(h->NativeWindow(w), nullptr);
 }
 
+// Whether a Quit event is waiting: the host posts one when it cannot draw.
+bool QuitWaits(SdlHost& h) {
+  Event e;
+  bool quit = false;
+  while (h.PollEvent(e)) quit |= e.type == EventType::Quit;
+  return quit;
+}
+
+TEST(SdlHostWindows, TheSurfaceIsLentUntilAResizeReplacesItAndTheOldOneIsNeverRead) {
+  auto h = OpenHost();
+  ASSERT_TRUE(h);
+  host::WindowId w = h->CreateWindow(8, 6, 0);
+  h->ShowWindow(w);
+  host::WindowStore store = h->LendStore(w);
+  SDL_Surface* s = SDL_GetWindowSurface(h->NativeWindow(w));
+  ASSERT_NE(store.pixels, nullptr);
+  EXPECT_EQ(store.pixels, s->pixels);
+  EXPECT_EQ(store.width, 8);
+  EXPECT_EQ(store.height, 6);
+  std::fill_n(store.pixels, 8 * 6, 0x00FF00u);
+  h->Present(w, {store.pixels, 8, 6, 8}, {0, 0, 8, 6});
+  EXPECT_EQ(SurfacePixel(s, 7, 5) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_FALSE(QuitWaits(*h));
+
+  h->ResizeWindow(w, 12, 10);
+  // Not yet asked again: the old store is refused, neither read (a sanitizer
+  // build sees a read of freed pixels) nor taken for a window that cannot be drawn.
+  h->Present(w, {store.pixels, 8, 6, 8}, {0, 0, 8, 6});
+  EXPECT_FALSE(QuitWaits(*h));
+  store = h->LendStore(w);
+  ASSERT_NE(store.pixels, nullptr);
+  EXPECT_EQ(store.width, 12);
+  EXPECT_EQ(store.height, 10);
+  h->DestroyWindow(w);
+}
+
 TEST(SdlHostWindows, ChangedIsTheBoxOfThePixelsThatDifferFromTheSurface) {
   auto h = OpenHost();
   ASSERT_TRUE(h);

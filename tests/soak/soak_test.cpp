@@ -90,23 +90,36 @@ void CheckQuietTicks(const host::FakeHost& fake, int& checked, int& changed) {
   };
 }
 
+// How a run is played and what its journal keeps.
+struct Way {
+  bool skipQuiet = true;
+  bool lentStores = false;  // the host lends its windows' stores
+  bool shownOnly = false;   // the journal keeps what the windows show, not the areas presented
+};
+
 // The journal of a played run: what the player saw and heard, in order.
 // Played with every tick delivered, each quiet one is checked as well.
-std::vector<std::string> Journal(std::uint64_t seed, int events, bool skipQuiet) {
-  const std::string file = ::testing::TempDir() + "qz_journal_" + std::to_string(seed) + (skipQuiet ? "_on" : "_off");
+std::vector<std::string> Journal(std::uint64_t seed, int events, Way way) {
+  const bool skipQuiet = way.skipQuiet;
+  const std::string file = ::testing::TempDir() + "qz_journal_" + std::to_string(seed) + (skipQuiet ? "_on" : "_off") +
+                           (way.lentStores ? "_lent" : "") + (way.shownOnly ? "_shown" : "");
   program::InOwnProcess([&] {
     program::Run run;
-    run.fake.KeepJournal();
+    run.fake.KeepJournal(way.shownOnly);
+    run.fake.SetLendsStores(way.lentStores);
     int checked = 0, changed = 0;
     // At the loop's first look, once the application is there.
     run.fake.At(run.fake.Now(), [&, skipQuiet] {
       TTimer::SetSkipQuiet(skipQuiet);
       if (!skipQuiet) CheckQuietTicks(run.fake, checked, changed);
     });
+    bool lentAsAsked = false;
+    run.fake.At(run.fake.Now() + 50, [&] { lentAsAsked = Form1->PaintsInHostStore() == way.lentStores; });
     soak::Player player(run.fake, seed, events);
     player.Start(100);
     EXPECT_EQ(RunProgram(), 0);
     EXPECT_FALSE(player.Failed());
+    EXPECT_TRUE(lentAsAsked) << "the main form paints in a lent store: " << !way.lentStores;
     if (!skipQuiet) {
       EXPECT_GT(checked, 1000) << "quiet ticks checked";
       EXPECT_EQ(changed, 0) << "of " << checked << " ticks called quiet, these changed the game";
@@ -119,6 +132,17 @@ std::vector<std::string> Journal(std::uint64_t seed, int events, bool skipQuiet)
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   std::remove(file.c_str());
   return lines;
+}
+
+void ExpectSameJournals(const std::vector<std::string>& one, const char* oneWay, const std::vector<std::string>& other,
+                        const char* otherWay) {
+  ASSERT_GT(other.size(), 100u);
+  const std::size_t n = std::min(one.size(), other.size());
+  std::size_t first = 0;
+  while (first < n && one[first] == other[first]) ++first;
+  EXPECT_EQ(first, std::max(one.size(), other.size()))
+      << "first difference at line " << first << ": \"" << (first < one.size() ? one[first] : "(end)") << "\" "
+      << oneWay << ", \"" << (first < other.size() ? other[first] : "(end)") << "\" " << otherWay;
 }
 
 // The loop leaves out the ticks that would change nothing. Played with every
@@ -136,15 +160,19 @@ TEST(Soak, LeavingOutQuietTicksChangesNothingThePlayerNotices) {
   }
   for (const std::uint64_t seed : seeds) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    const std::vector<std::string> on = Journal(seed, static_cast<int>(*events), true);
-    const std::vector<std::string> off = Journal(seed, static_cast<int>(*events), false);
-    ASSERT_GT(off.size(), 100u);
-    const std::size_t n = std::min(on.size(), off.size());
-    std::size_t first = 0;
-    while (first < n && on[first] == off[first]) ++first;
-    EXPECT_EQ(first, std::max(on.size(), off.size()))
-        << "first difference at line " << first << ": \"" << (first < on.size() ? on[first] : "(end)")
-        << "\" with quiet ticks left out, \"" << (first < off.size() ? off[first] : "(end)") << "\" with every tick";
+    ExpectSameJournals(Journal(seed, static_cast<int>(*events), {.skipQuiet = true}), "with quiet ticks left out",
+                       Journal(seed, static_cast<int>(*events), {.skipQuiet = false}), "with every tick");
+  }
+}
+
+// Painted straight into the stores the host lends, the windows show the same
+// pictures at the same moments as painted in buffers of the forms' own, with
+// the same sounds, windows and links (only the areas presented differ).
+TEST(Soak, PaintingInLentStoresShowsWhatPaintingInOwnBuffersShows) {
+  for (const std::uint64_t seed : {1, 2}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    ExpectSameJournals(Journal(seed, 400, {.lentStores = true, .shownOnly = true}), "in lent stores",
+                       Journal(seed, 400, {.lentStores = false, .shownOnly = true}), "in own buffers");
   }
 }
 

@@ -1,5 +1,8 @@
 // Painting by update regions: z-order and clipping, the erase, the two ways
-// of repainting an opaque control, and presenting only what changed.
+// of repainting an opaque control, and presenting only what changed; each
+// both in a buffer of the form's own and in a store the host lends.
+
+#include <algorithm>
 
 #include "platform/vcl/Image.h"
 #include "platform/vcl/Panel.h"
@@ -44,9 +47,18 @@ class BarePanel : public TPanel {
   void Paint() override {}
 };
 
+// The host lends its windows' stores (the parameter) or lends none.
+class PaintTest : public VclTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  PaintTest() { fake.SetLendsStores(GetParam()); }
+};
+
 }  // namespace
 
-TEST_F(VclTest, ChildrenPaintInZOrderClippedToTheirRectanglesAndParents) {
+INSTANTIATE_TEST_SUITE_P(Buffers, PaintTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "LentStore" : "OwnBuffer"; });
+
+TEST_P(PaintTest, ChildrenPaintInZOrderClippedToTheirRectanglesAndParents) {
   TForm* form = MainForm();
   new Box(form, {10, 10, 50, 50}, clRed);
   new Box(form, {30, 30, 70, 70}, kBlue);           // later: above the red one
@@ -71,7 +83,7 @@ TEST_F(VclTest, ChildrenPaintInZOrderClippedToTheirRectanglesAndParents) {
     EXPECT_EQ(Screen(form, c.x, c.y), Px(c.expected)) << "at " << c.x << "," << c.y;
 }
 
-TEST_F(VclTest, MovingAControlRepaintsItsOldAndItsNewPlace) {
+TEST_P(PaintTest, MovingAControlRepaintsItsOldAndItsNewPlace) {
   TForm* form = MainForm();
   auto* box = new Box(form, {10, 10, 30, 30}, clRed);
   ShowMain();
@@ -84,7 +96,7 @@ TEST_F(VclTest, MovingAControlRepaintsItsOldAndItsNewPlace) {
   EXPECT_EQ(Screen(form, 75, 75), Px(clWhite));
 }
 
-TEST_F(VclTest, AnEraseHandlerThatDoesNothingLeavesThePixelsThatWereThere) {
+TEST_P(PaintTest, AnEraseHandlerThatDoesNothingLeavesThePixelsThatWereThere) {
   struct Case { bool bare; TColor expected; };
   for (const Case c : {Case{true, clRed}, Case{false, kYellow}}) {
     TForm* form = new TForm(Application);
@@ -106,7 +118,7 @@ TEST_F(VclTest, AnEraseHandlerThatDoesNothingLeavesThePixelsThatWereThere) {
   }
 }
 
-TEST_F(VclTest, RefreshOfAnOpaqueControlKeepsStalePixelsAndInvalidateRepaintsBehindIt) {
+TEST_P(PaintTest, RefreshOfAnOpaqueControlKeepsStalePixelsAndInvalidateRepaintsBehindIt) {
   TForm* form = MainForm();
   auto* background = new Box(form, {0, 0, 200, 150}, kBlue);
   auto* strip = new Strip(form);
@@ -151,7 +163,7 @@ TEST_F(VclTest, OnlyChangedPixelsArePresented) {
   EXPECT_EQ(Screen(form, 15, 15), Px(kBlue));
 }
 
-TEST_F(VclTest, ImageReassignedTheSamePixelsPaintsNothingAndNewPixelsRepaint) {
+TEST_P(PaintTest, ImageReassignedTheSamePixelsPaintsNothingAndNewPixelsRepaint) {
   TForm* form = MainForm();
   TBitmap red, blue;
   for (auto [bitmap, color] : {std::pair{&red, clRed}, std::pair{&blue, kBlue}}) {
@@ -194,18 +206,21 @@ TEST_F(VclTest, AlignClientFillsTheParentAndFollowsItsSize) {
   EXPECT_EQ(image->Width(), 300);
 }
 
-TEST_F(VclTest, AHiddenFormHoldsNoPixelsAndShowsItsControlsWhenShownAgain) {
+TEST_P(PaintTest, AHiddenFormHoldsNoPixelsAndShowsItsControlsWhenShownAgain) {
   TForm* form = MainForm();
   auto* box = new Box(form, {10, 10, 20, 20}, clRed);
-  const std::size_t whole = 200u * 150;
+  // Pixels of a lent store are the window's, not the form's.
+  const bool lent = GetParam();
   EXPECT_EQ(form->HeldPixels(), 1u) << "created hidden";
   ShowMain();
-  EXPECT_EQ(form->HeldPixels(), whole);
+  EXPECT_EQ(form->PaintsInHostStore(), lent);
+  EXPECT_EQ(form->HeldPixels(), lent ? 0u : 200u * 150);
   EXPECT_EQ(Screen(form, 15, 15), Px(clRed));
 
   form->Hide();
   Idle();
   EXPECT_EQ(form->HeldPixels(), 1u) << "hidden again";
+  EXPECT_FALSE(form->PaintsInHostStore());
   box->color = kBlue;  // changed while hidden: no paint reaches it
   box->Invalidate();
   form->SetBounds(100, 50, 180, 120);
@@ -214,9 +229,66 @@ TEST_F(VclTest, AHiddenFormHoldsNoPixelsAndShowsItsControlsWhenShownAgain) {
 
   form->Show();
   Idle();
-  EXPECT_EQ(form->HeldPixels(), 180u * 120);
+  EXPECT_EQ(form->PaintsInHostStore(), lent);
+  EXPECT_EQ(form->HeldPixels(), lent ? 0u : 180u * 120);
   EXPECT_EQ(Window(form).width, 180);
   EXPECT_EQ(Screen(form, 15, 15), Px(kBlue));
   EXPECT_EQ(Screen(form, 179, 119), Px(clWhite));
   EXPECT_EQ(Screen(form, 5, 5), Px(clWhite));
+}
+
+TEST_F(VclTest, FromALentStoreWhatWasPaintedIsPresented) {
+  fake.SetLendsStores(true);
+  TForm* form = MainForm();
+  auto* box = new Box(form, {10, 10, 20, 20}, clRed);
+  ShowMain();
+  ASSERT_TRUE(form->PaintsInHostStore());
+  EXPECT_EQ(form->Pixels(), Window(form).store.data());
+  const std::uint64_t before = Window(form).presentedPixels;
+
+  Idle();
+  EXPECT_EQ(Window(form).presentedPixels, before) << "nothing painted";
+  // The pixels painted over are gone: even the same ones are presented.
+  box->Refresh();
+  Idle();
+  EXPECT_EQ(Window(form).presentedPixels, before + 100);
+  box->color = kBlue;
+  box->Invalidate();
+  Idle();
+  EXPECT_EQ(Window(form).presentedPixels, before + 200);
+  EXPECT_EQ(Screen(form, 15, 15), Px(kBlue));
+  EXPECT_EQ(Screen(form, 25, 25), Px(clWhite));
+}
+
+TEST_P(PaintTest, AnExposedWindowShowsItsPictureAgainFromTheStoreItHasNow) {
+  TForm* form = MainForm();
+  new Box(form, {10, 10, 20, 20}, clRed);
+  ShowMain();
+  for (const bool newStore : {false, true}) {
+    fake.Expose(form->Handle(), newStore);
+    Idle();
+    const std::vector<std::uint32_t>& frame = Window(form).frame;
+    EXPECT_EQ(std::count(frame.begin(), frame.end(), host::FakeHost::kLostPixel), 0) << "new store " << newStore;
+    EXPECT_EQ(Screen(form, 15, 15), Px(clRed)) << "new store " << newStore;
+    EXPECT_EQ(Screen(form, 199, 149), Px(clWhite)) << "new store " << newStore;
+    if (GetParam()) {
+      EXPECT_EQ(form->Pixels(), Window(form).store.data()) << "new store " << newStore;
+    }
+  }
+}
+
+TEST_F(VclTest, AShownFormThatIsResizedPaintsInTheStoreOfItsNewSize) {
+  fake.SetLendsStores(true);
+  TForm* form = MainForm();
+  new Box(form, {10, 10, 20, 20}, clRed);
+  ShowMain();
+  form->SetBounds(100, 50, 240, 160);
+  Idle();
+  EXPECT_TRUE(form->PaintsInHostStore());
+  EXPECT_EQ(Window(form).store.size(), 240u * 160);
+  EXPECT_EQ(form->Pixels(), Window(form).store.data());
+  const std::vector<std::uint32_t>& frame = Window(form).frame;
+  EXPECT_EQ(std::count(frame.begin(), frame.end(), host::FakeHost::kLostPixel), 0);
+  EXPECT_EQ(Screen(form, 15, 15), Px(clRed));
+  EXPECT_EQ(Screen(form, 239, 159), Px(clWhite));
 }

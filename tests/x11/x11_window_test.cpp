@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 // Xlib's macros (None, Bool, ...) would clash with the test framework's names.
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -100,6 +102,37 @@ TEST_F(X11WindowTest, OnlyAMoveBySomeoneElseIsReported) {
       moved = true;
     }
   EXPECT_TRUE(moved);
+}
+
+// SDL's surface is lent only where the server takes 0x00RRGGBB pixels; a
+// present of the lent store puts only its area on the server, and where
+// nothing is lent the program's own pixels are converted as before.
+TEST_F(X11WindowTest, TheSurfaceIsLentWhereItIs0x00RRGGBBAndAPresentPutsOnlyItsArea) {
+  constexpr int kW = 8, kH = 6;
+  host::WindowId w = h->CreateWindow(kW, kH, 0);
+  h->ShowWindow(w);
+  Events(100);
+  const bool trueColour = DefaultDepth(other, DefaultScreen(other)) == 24;
+  const host::WindowStore store = h->LendStore(w);
+  ASSERT_EQ(store.pixels != nullptr, trueColour);
+  std::vector<std::uint32_t> own(kW * kH);
+  std::uint32_t* pixels = store.pixels ? store.pixels : own.data();
+  const host::PixelView view{pixels, kW, kH, kW};
+  std::fill_n(pixels, kW * kH, 0xFF0000u);
+  h->Present(w, view, {0, 0, kW, kH});
+  std::fill_n(pixels, kW * kH, 0x00FF00u);
+  h->Present(w, view, {2, 1, 3, 2});
+
+  XImage* image = XGetImage(other, X(w), 0, 0, kW, kH, AllPlanes, ZPixmap);
+  ASSERT_NE(image, nullptr);
+  const unsigned long green = image->green_mask, red = image->red_mask;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const bool inside = x >= 2 && x < 5 && y >= 1 && y < 3;
+      EXPECT_EQ(XGetPixel(image, x, y), inside ? green : red) << x << "," << y;
+    }
+  XDestroyImage(image);
+  for (const Event& e : Events(50)) EXPECT_NE(e.type, EventType::Quit) << "the window could be drawn in";
 }
 
 }  // namespace

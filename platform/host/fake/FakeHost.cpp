@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace host {
 
@@ -137,6 +139,35 @@ void FakeHost::ResizeWindow(WindowId window, int width, int height) {
   w->frame = std::move(frame);
   w->width = width;
   w->height = height;
+  if (!lendsStores_) return;
+  w->storeValid = false;
+  PushExposed(window);
+}
+
+void FakeHost::Expose(WindowId window, bool newStore) {
+  Window* w = Find(window);
+  if (!w) return;
+  std::fill(w->frame.begin(), w->frame.end(), kLostPixel);
+  if (newStore) w->storeValid = false;
+  PushExposed(window);
+}
+
+void FakeHost::PushExposed(WindowId window) {
+  Event e;
+  e.type = EventType::Exposed;
+  e.window = window;
+  Push(e);
+}
+
+// The old store lives until the program asks again, as a real surface does.
+WindowStore FakeHost::LendStore(WindowId window) {
+  Window* w = Find(window);
+  if (!w || !lendsStores_) return {};
+  if (!w->storeValid) {
+    w->store = std::vector<std::uint32_t>(static_cast<std::size_t>(w->width) * w->height, kLostPixel);
+    w->storeValid = true;
+  }
+  return {w->store.data(), w->width, w->height};
 }
 
 void FakeHost::Note(const std::string& what) {
@@ -207,6 +238,7 @@ void FakeHost::SetWindowIcon(WindowId window, const PixelView& icon) {
 void FakeHost::Present(WindowId window, const PixelView& pixels, Rect area) {
   Window* w = Find(window);
   if (!w || !pixels.pixels) return;
+  if (!w->storeValid && !w->store.empty() && pixels.pixels == w->store.data()) return;  // a stale store
   int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
   int x1 = std::min({area.x + area.w, w->width, pixels.width});
   int y1 = std::min({area.y + area.h, w->height, pixels.height});
@@ -218,6 +250,12 @@ void FakeHost::Present(WindowId window, const PixelView& pixels, Rect area) {
               w->frame.begin() + static_cast<std::ptrdiff_t>(y) * w->width + x0);
   w->presentedPixels += static_cast<std::uint64_t>(x1 - x0) * (y1 - y0);
   if (!journalOn_) return;
+  if (journalShownOnly_) {
+    const std::size_t shown = std::hash<std::string_view>{}(
+        {reinterpret_cast<const char*>(w->frame.data()), w->frame.size() * sizeof(std::uint32_t)});
+    if (shown != std::exchange(w->shownSum, shown)) Note("shows " + std::to_string(window) + " " + std::to_string(shown));
+    return;
+  }
   std::uint64_t sum = 14695981039346656037ull;  // FNV-1a over the pixels presented
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) sum = (sum ^ pixels.pixels[static_cast<std::ptrdiff_t>(y) * pixels.stride + x]) * 1099511628211ull;

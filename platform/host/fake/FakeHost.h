@@ -32,6 +32,9 @@ class FakeHost : public Host {
     int iconWidth = 0;
     int iconHeight = 0;
     std::vector<std::uint32_t> frame;  // what was presented, 0x00RRGGBB, width * height
+    std::vector<std::uint32_t> store;  // the store lent to the program, when the host lends
+    bool storeValid = false;           // false: the next LendStore makes a new one
+    std::size_t shownSum = 0;          // the journal's checksum of `frame`, when it keeps only that
     int presents = 0;                  // Present calls
     std::uint64_t presentedPixels = 0; // pixels over all Present calls
   };
@@ -63,6 +66,7 @@ class FakeHost : public Host {
   void SetDragStrip(WindowId window, std::function<bool(Point client)> strip) override;
   void Present(WindowId window, const PixelView& pixels, Rect area) override;
   Rect Changed(WindowId window, const PixelView& pixels, Rect area) override;
+  WindowStore LendStore(WindowId window) override;
   bool WaitEvent(Event& event, std::uint64_t deadline) override;
   bool PollEvent(Event& event) override;
   Point MousePosition() override;
@@ -92,6 +96,16 @@ class FakeHost : public Host {
   // Where the desktop moves windows itself: whether a left press at the
   // screen point would hand the window under it to the desktop.
   bool InDragStrip(Point screen) const;
+  // Whether LendStore lends each window a store of its own (none unless told),
+  // as the real host lends its window surfaces. A new store is filled with
+  // kLostPixel. A resize makes the next LendStore give a new one and queues
+  // an Exposed event, as the real host does; until then a present of the old
+  // store is refused.
+  void SetLendsStores(bool lends) { lendsStores_ = lends; }
+  // The window loses what it shows (kLostPixel everywhere) and, with
+  // `newStore`, the store it lent too; an Exposed event is queued.
+  void Expose(WindowId window, bool newStore);
+  static constexpr std::uint32_t kLostPixel = 0x00C0FFEE;
   // Runs `action` inside WaitEvent once the clock reaches `time`, at whatever
   // loop depth the program then waits (a modal window's loop included); the
   // wait then returns, so the loop sees what the action changed.
@@ -117,7 +131,13 @@ class FakeHost : public Host {
   // From now on, a line for everything the player would notice, in order:
   // each present (time, window, area, a checksum of its pixels), sound,
   // window shown or hidden, and link; for comparing two runs.
-  void KeepJournal() { journalOn_ = true; }
+  // With `shownOnly`, a present is noted as a checksum of all the window
+  // shows after it, and only when that changed: runs that present different
+  // areas but show the same pictures then keep the same journal.
+  void KeepJournal(bool shownOnly = false) {
+    journalOn_ = true;
+    journalShownOnly_ = shownOnly;
+  }
   const std::vector<std::string>& Journal() const { return journal_; }
   WindowId Focused() const { return focused_; }  // the window last given the focus, 0 if none
 
@@ -129,6 +149,7 @@ class FakeHost : public Host {
   bool TakeEvent(Event& event);
   bool RunNextAction(std::uint64_t until);
   void Note(const std::string& what);
+  void PushExposed(WindowId window);
 
   Rect desktop_;
   std::uint64_t now_ = 1000;
@@ -142,8 +163,10 @@ class FakeHost : public Host {
   unsigned held_ = 0;  // buttons held as scripted so far
   bool captured_ = false;
   bool iconifies_ = true;
+  bool lendsStores_ = false;
   int timedWakeups_ = 0;
   bool journalOn_ = false;
+  bool journalShownOnly_ = false;
   std::vector<std::string> journal_;
   WindowId focused_ = 0;
   std::vector<Sound> sounds_;

@@ -195,6 +195,11 @@ Rect SdlHost::Changed(WindowId window, const PixelView& pixels, Rect area) {
   return w && !failed_ ? w->Changed(pixels, area) : area;
 }
 
+WindowStore SdlHost::LendStore(WindowId window) {
+  SdlWindow* w = Find(window);
+  return w && !failed_ ? w->LendStore() : WindowStore{};
+}
+
 // A window without a surface would stay black: say why, and end the program.
 void SdlHost::CannotDraw() {
   failed_ = true;

@@ -42,6 +42,7 @@ class SdlHost : public Host {
   void SetDragStrip(WindowId window, std::function<bool(Point client)> strip) override;
   void Present(WindowId window, const PixelView& pixels, Rect area) override;
   Rect Changed(WindowId window, const PixelView& pixels, Rect area) override;
+  WindowStore LendStore(WindowId window) override;
   bool WaitEvent(Event& event, std::uint64_t deadline) override;
   bool PollEvent(Event& event) override;
   Point MousePosition() override;

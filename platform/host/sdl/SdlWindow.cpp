@@ -122,7 +122,21 @@ Rect SdlWindow::Changed(const PixelView& pixels, Rect area) {
   return {left, top, right - left, bottom - top};
 }
 
+WindowStore SdlWindow::LendStore() {
+  lent_ = nullptr;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  // A surface that must be locked may move its pixels, so it is not lent.
+  if (!surface || SDL_MUSTLOCK(surface) || surface->format->format != SDL_PIXELFORMAT_RGB888 || surface->w != w ||
+      surface->h != h || surface->pitch != w * 4)
+    return {};
+  lent_ = static_cast<const std::uint32_t*>(surface->pixels);
+  return {static_cast<std::uint32_t*>(surface->pixels), w, h};
+}
+
 bool SdlWindow::Present(const PixelView& pixels, Rect area) {
+  if (lent_ && pixels.pixels == lent_) return PresentLent(area);
   // Fetched each time: a resize replaces the surface, and the call is cheap otherwise.
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return false;
@@ -138,6 +152,21 @@ bool SdlWindow::Present(const PixelView& pixels, Rect area) {
                     pixels.pixels + static_cast<std::ptrdiff_t>(y0) * pixels.stride + x0,
                     pixels.stride * 4, surface->format->format, target, surface->pitch);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+  SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+  return true;
+}
+
+// The program painted into the surface itself. The surface is not fetched
+// here: a fetch after a resize would free the lent pixels under the program.
+// Until it asks again (after the Exposed event that follows every change of
+// the surface), a stale surface only refuses the update.
+bool SdlWindow::PresentLent(Rect area) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
+  const int x1 = std::min(area.x + area.w, w), y1 = std::min(area.y + area.h, h);
+  if (x1 <= x0 || y1 <= y0) return true;
   SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
   SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
   return true;

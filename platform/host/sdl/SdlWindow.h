@@ -49,14 +49,19 @@ class SdlWindow {
   // False when the window has no surface to draw on, with SDL's reason in
   // SDL_GetError.
   bool Present(const PixelView& pixels, Rect area);
+  // The window surface, when it is 0x00RRGGBB of the window's size with rows
+  // of exactly its width; null pixels otherwise.
+  WindowStore LendStore();
   // The part of `area` that Present would change on the window's surface.
   Rect Changed(const PixelView& pixels, Rect area);
 
  private:
   explicit SdlWindow(SDL_Window* window);
+  bool PresentLent(Rect area);
 
   SDL_Window* window_;
   std::vector<std::uint8_t> row_;  // one row of pixels in the surface's format
+  const std::uint32_t* lent_ = nullptr;  // the surface's pixels as last lent
   std::uint32_t sdlId_;
   unsigned long x11Window_;
   Point position_;
