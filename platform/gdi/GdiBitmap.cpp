@@ -30,9 +30,26 @@ struct GdiBitmap::Storage {
       std::memcpy(out, pixels.data() + static_cast<std::ptrdiff_t>(y) * width + x, sizeof(std::uint32_t) * count);
       return;
     }
-    const std::uint8_t* in = top + y * stride + x;
-    const std::uint32_t* colours = palette.data();
-    for (int i = 0; i < count; ++i) out[i] = colours[in[i]];
+    Expand(top + y * stride + x, count, palette.data(), out);
+  }
+
+  // Eight indices a load, written out: this runs under every panel's paint.
+  static void Expand(const std::uint8_t* __restrict in, int count, const std::uint32_t* __restrict colours,
+                     std::uint32_t* __restrict out) {
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+      std::uint64_t v;
+      std::memcpy(&v, in + i, sizeof v);
+      out[i] = colours[v & 0xFF];
+      out[i + 1] = colours[(v >> 8) & 0xFF];
+      out[i + 2] = colours[(v >> 16) & 0xFF];
+      out[i + 3] = colours[(v >> 24) & 0xFF];
+      out[i + 4] = colours[(v >> 32) & 0xFF];
+      out[i + 5] = colours[(v >> 40) & 0xFF];
+      out[i + 6] = colours[(v >> 48) & 0xFF];
+      out[i + 7] = colours[v >> 56];
+    }
+    for (; i < count; ++i) out[i] = colours[in[i]];
   }
 
   // The pixels as 32 bits, leaving this storage as it is.

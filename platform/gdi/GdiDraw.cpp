@@ -99,6 +99,14 @@ class SourceRows {
     source_.ReadRow(span_.sx, span_.sy + row, span_.width, row_.data());
     return row_.data();
   }
+  // The row as it is, written straight into `out`.
+  void CopyRow(int row, std::uint32_t* out) {
+    if (row_.empty()) {
+      std::memcpy(out, base_ + static_cast<std::ptrdiff_t>(row) * stride_, sizeof(std::uint32_t) * span_.width);
+    } else {
+      source_.ReadRow(span_.sx, span_.sy + row, span_.width, out);
+    }
+  }
 
  private:
   const GdiBitmap& source_;
@@ -123,11 +131,7 @@ void TransferRow(std::uint32_t* out, const std::uint32_t* in, int width, const C
                  DWORD rop) {
   switch (rop) {
     case SRCCOPY:
-      if constexpr (K == Convert::kNone) {
-        std::memcpy(out, in, sizeof(std::uint32_t) * width);
-      } else {
-        ApplyRow<K>(out, in, width, c, [](std::uint32_t, std::uint32_t s) { return s; });
-      }
+      ApplyRow<K>(out, in, width, c, [](std::uint32_t, std::uint32_t s) { return s; });
       break;
     case NOTSRCCOPY:
       ApplyRow<K>(out, in, width, c, [](std::uint32_t, std::uint32_t s) { return ~s; });
@@ -145,8 +149,14 @@ template <Convert K>
 void TransferRows(GdiBitmap& target, std::uint32_t* out, SourceRows& rows, const Span& span,
                   const Conversion& c, DWORD rop) {
   const std::ptrdiff_t stride = target.Width();
-  for (int row = 0; row < span.height; ++row)
-    TransferRow<K>(out + (span.dy + row) * stride + span.dx, rows.Row(row), span.width, c, rop);
+  for (int row = 0; row < span.height; ++row) {
+    std::uint32_t* to = out + (span.dy + row) * stride + span.dx;
+    if (K == Convert::kNone && rop == SRCCOPY) {
+      rows.CopyRow(row, to);  // a plain copy, the panels' background among them
+    } else {
+      TransferRow<K>(to, rows.Row(row), span.width, c, rop);
+    }
+  }
 }
 
 // Calls `f` with the conversion as a compile-time constant.

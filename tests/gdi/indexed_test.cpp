@@ -17,7 +17,7 @@ using testing_pixels::PixelsOf;
 
 namespace {
 
-constexpr int kW = 7, kH = 5;  // an odd width: rows of stored pictures are padded
+constexpr int kW = 13, kH = 5;  // eight pixels and five: rows are read eight at a time, and padded
 
 // A palette whose neighbouring entries differ in every channel, so that an
 // index read off by one, or a channel taken from the wrong byte, shows.
