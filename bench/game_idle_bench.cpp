@@ -6,6 +6,8 @@
 // right and leaves the cubes alone; the "all arrows" variant writes the grid
 // before each tick, so that every cube is judged and handed its arrow again.
 // Budget: 50 us per tick, and no pixel presented while nothing moves.
+// Beside it, one whole flight: the cube's steps, the panels drawing their
+// background again under it, the presents.
 
 #include <benchmark/benchmark.h>
 
@@ -87,6 +89,26 @@ void BM_GameIdleTickCold(benchmark::State& state) {
   counters.Report(state);
 }
 BENCHMARK(BM_GameIdleTickCold)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+// One flight across the field's empty fifth row, from the click to the cube
+// at rest, with no sound; the field is laid anew before each, untimed.
+void BM_GameFlight(benchmark::State& state) {
+  SoundOn = false;
+  const TPoint cell = Form1->pnlWork->ClientToScreen({10 + 16, 4 * 32 + 10 + 16});
+  const std::uint64_t pixels = MainWindow().presentedPixels;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Form1->Button1Click(nullptr);
+    Step();
+    state.ResumeTiming();
+    Fake->Click({cell.x, cell.y});
+    Application->ProcessMessagesUntil(Fake->Now() + 600);
+    if (WorkGrid[9][5] == nullptr) state.SkipWithError("the cube did not fly across the row");
+  }
+  state.counters["presented_px_per_flight"] =
+      static_cast<double>(MainWindow().presentedPixels - pixels) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_GameFlight)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
