@@ -1,6 +1,7 @@
 #include "platform/gdi/GdiBitmap.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/gdi/DeviceContext.h"
@@ -30,14 +31,14 @@ struct GdiBitmap::Storage {
       std::memcpy(out, pixels.data() + static_cast<std::ptrdiff_t>(y) * width + x, sizeof(std::uint32_t) * count);
       return;
     }
-    Expand(top + y * stride + x, count, palette.data(), out);
+    ExpandRow(top + y * stride + x, count, palette.data(), out);
   }
 
   // Eight indices a load, written out: this runs under every panel's paint.
-  static void Expand(const std::uint8_t* __restrict in, int count, const std::uint32_t* __restrict colours,
-                     std::uint32_t* __restrict out) {
+  static void ExpandRow(const std::uint8_t* __restrict in, int count, const std::uint32_t* __restrict colours,
+                        std::uint32_t* __restrict out) {
     int i = 0;
-    for (; i + 8 <= count; i += 8) {
+    for (; std::endian::native == std::endian::little && i + 8 <= count; i += 8) {
       std::uint64_t v;
       std::memcpy(&v, in + i, sizeof v);
       out[i] = colours[v & 0xFF];
