@@ -3,12 +3,12 @@
 // panels copying it under the flying cube included, shows exactly what it
 // shows over the same picture decoded by SDL to 32 bits.
 
-#include <SDL.h>
-
+#include <algorithm>
 #include <vector>
 
 #include "resources/embedded.h"
 #include "tests/game/Harness.h"
+#include "tests/gdi/read_pixels.h"
 
 namespace {
 
@@ -17,21 +17,12 @@ using Frames = std::vector<std::vector<std::uint32_t>>;
 // The stored background as SDL reads it, 32 bits a pixel.
 std::unique_ptr<TBitmap> DecodedBySdl() {
   const resources::EmbeddedResource* stored = resources::Find("Form1_ImageBk");
-  SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(stored->begin, static_cast<int>(stored->size())), 1);
-  SDL_Surface* rgb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0) : nullptr;
+  int width = 0, height = 0;
+  const std::vector<std::uint32_t> pixels = testing_pixels::DecodedBySdl(stored->begin, stored->size(), &width, &height);
   auto bitmap = std::make_unique<TBitmap>();
-  if (rgb) {
-    bitmap->SetWidth(rgb->w);
-    bitmap->SetHeight(rgb->h);
-    std::uint32_t* out = bitmap->Handle()->MutablePixels();
-    for (int y = 0; y < rgb->h; ++y)
-      for (int x = 0; x < rgb->w; ++x)
-        out[y * rgb->w + x] =
-            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgb->pixels) + y * rgb->pitch)[x] &
-            0xFFFFFF;
-  }
-  SDL_FreeSurface(rgb);
-  SDL_FreeSurface(loaded);
+  bitmap->SetWidth(width);
+  bitmap->SetHeight(height);
+  std::copy(pixels.begin(), pixels.end(), bitmap->Handle()->MutablePixels());
   return bitmap;
 }
 

@@ -1,5 +1,4 @@
 // Pictures: shared pixels, transparent colour, sizes, and reading BMP files.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -200,25 +199,6 @@ void PutLe(std::vector<std::uint8_t>& file, int at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) file[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-// What SDL makes of a BMP, converted to 32-bit colour: how every picture was
-// read before 8-bit ones stayed 8-bit.
-std::vector<std::uint32_t> DecodedBySdl(const void* data, std::size_t size, int* width, int* height) {
-  SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1);
-  SDL_Surface* rgb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0) : nullptr;
-  std::vector<std::uint32_t> pixels;
-  if (rgb) {
-    *width = rgb->w;
-    *height = rgb->h;
-    for (int y = 0; y < rgb->h; ++y)
-      for (int x = 0; x < rgb->w; ++x)
-        pixels.push_back(reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgb->pixels) +
-                                                                y * rgb->pitch)[x] & 0xFFFFFF);
-  }
-  SDL_FreeSurface(rgb);
-  SDL_FreeSurface(loaded);
-  return pixels;
-}
-
 TEST(Bitmap, EightBitFilesStayEightBitWhicheverWayTheirRowsRun) {
   struct Case {
     const char* name;
@@ -273,11 +253,11 @@ TEST(Bitmap, OtherFormsAreReadAsBeforeAndAnIndexPastThePaletteIsRefused) {
   PutLe(rle, 30, 1);
   PutLe(rle, 34, sizeof runs);
   int w = 0, h = 0;
-  ASSERT_EQ(DecodedBySdl(rle.data(), rle.size(), &w, &h),
+  ASSERT_EQ(testing_pixels::DecodedBySdl(rle.data(), rle.size(), &w, &h),
             (std::vector<std::uint32_t>{palette[1], palette[1], palette[3], palette[2], palette[2], palette[2]}));
   ASSERT_TRUE(b.LoadFromMemory(rle.data(), rle.size()));
   EXPECT_FALSE(b.Handle()->Indexed());
-  EXPECT_EQ(testing_pixels::PixelsOf(*b.Handle()), DecodedBySdl(rle.data(), rle.size(), &w, &h));
+  EXPECT_EQ(testing_pixels::PixelsOf(*b.Handle()), testing_pixels::DecodedBySdl(rle.data(), rle.size(), &w, &h));
 
   const auto deep = Bmp(2, 1, 24, {}, {0x123456, 0x654321});
   ASSERT_TRUE(b.LoadFromMemory(deep.data(), deep.size()));
@@ -341,7 +321,7 @@ TEST(Bitmap, EveryStoredEightBitPictureStaysEightBitAndShowsWhatSdlReads) {
     TBitmap b;
     ASSERT_TRUE(b.LoadFromResourceName(r.name));
     int w = 0, h = 0;
-    const std::vector<std::uint32_t> sdl = DecodedBySdl(r.begin, r.size(), &w, &h);
+    const std::vector<std::uint32_t> sdl = testing_pixels::DecodedBySdl(r.begin, r.size(), &w, &h);
     ASSERT_EQ(b.Width(), w);
     ASSERT_EQ(b.Height(), h);
     EXPECT_EQ(testing_pixels::PixelsOf(*b.Handle()), sdl);

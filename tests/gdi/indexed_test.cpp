@@ -56,6 +56,24 @@ void FillLike(Surface& s, const Stored& stored) {
     for (int x = 0; x < kW; ++x) s.Set(x, y, stored.Expected(x, y));
 }
 
+// The stored picture twice: an indexed bitmap selected into `indexed`, and a
+// 32-bit surface of the same pixels.
+struct Sources {
+  Sources() : bitmap(0, 0, false), indexed(CreateCompatibleDC(nullptr)), plain(kW, kH, false) {
+    bitmap.ResetIndexed(kW, kH, stored.Pixels(), true);
+    SelectObject(indexed, &bitmap);
+    FillLike(plain, stored);
+  }
+  ~Sources() { DeleteDC(indexed); }
+  Sources(const Sources&) = delete;
+  Sources& operator=(const Sources&) = delete;
+
+  const Stored stored;
+  GdiBitmap bitmap;
+  HDC indexed;
+  Surface plain;
+};
+
 TEST(Indexed, ReadsEveryPixelThroughThePaletteInPlaceOrCopied) {
   for (bool inPlace : {true, false}) {
     SCOPED_TRACE(inPlace ? "in place" : "copied");
@@ -130,63 +148,47 @@ TEST(Indexed, TransfersMatchTheThirtyTwoBitSource) {
       {"to monochrome", SRCCOPY, true, 0, 0, kW, kH, 0, 0, false},
       {"to monochrome, and, clipped", SRCAND, true, 1, 1, kW, kH, 1, 1, true},
   };
-  const Stored stored;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GdiBitmap indexed(0, 0, false);
-    indexed.ResetIndexed(kW, kH, stored.Pixels(), true);
-    HDC from = CreateCompatibleDC(nullptr);
-    SelectObject(from, &indexed);
-    Surface plain(kW, kH, false);
-    FillLike(plain, stored);
+    Sources sources;
     const RECT clip{1, 1, 6, 4};
     Surface got(kW + 2, kH + 1, c.dstMono, 0x5A5A5A), want(kW + 2, kH + 1, c.dstMono, 0x5A5A5A);
-    for (HDC dc : {from, plain.dc}) SetBkColor(dc, PixelToColor(stored.Expected(3, 2)));  // white in monochrome
+    for (HDC dc : {sources.indexed, sources.plain.dc})
+      SetBkColor(dc, PixelToColor(sources.stored.Expected(3, 2)));  // white in monochrome
     for (Surface* s : {&got, &want})
       if (c.clip) SetClipRect(s->dc, &clip);
-    ASSERT_EQ(BitBlt(got.dc, c.x, c.y, c.width, c.height, from, c.sx, c.sy, c.rop), 1);
-    ASSERT_EQ(BitBlt(want.dc, c.x, c.y, c.width, c.height, plain.dc, c.sx, c.sy, c.rop), 1);
+    ASSERT_EQ(BitBlt(got.dc, c.x, c.y, c.width, c.height, sources.indexed, c.sx, c.sy, c.rop), 1);
+    ASSERT_EQ(BitBlt(want.dc, c.x, c.y, c.width, c.height, sources.plain.dc, c.sx, c.sy, c.rop), 1);
     EXPECT_EQ(PixelsOf(*got.bitmap), PixelsOf(*want.bitmap));
-    EXPECT_TRUE(indexed.Indexed()) << "a source is only read";
-    DeleteDC(from);
+    EXPECT_TRUE(sources.bitmap.Indexed()) << "a source is only read";
   }
 }
 
 TEST(Indexed, MaskedDrawingAndSinglePixelsMatchTheThirtyTwoBitSource) {
-  const Stored stored;
-  GdiBitmap indexed(0, 0, false);
-  indexed.ResetIndexed(kW, kH, stored.Pixels(), true);
-  HDC from = CreateCompatibleDC(nullptr);
-  SelectObject(from, &indexed);
-  Surface plain(kW, kH, false);
-  FillLike(plain, stored);
-  const COLORREF key = PixelToColor(stored.Expected(1, 1));
+  Sources sources;
+  const COLORREF key = PixelToColor(sources.stored.Expected(1, 1));
   Surface got(kW, kH, false, 0x010203), want(kW, kH, false, 0x010203);
-  DrawMasked(got.dc, 1, 0, kW, kH, from, 0, 1, key);
-  DrawMasked(want.dc, 1, 0, kW, kH, plain.dc, 0, 1, key);
+  DrawMasked(got.dc, 1, 0, kW, kH, sources.indexed, 0, 1, key);
+  DrawMasked(want.dc, 1, 0, kW, kH, sources.plain.dc, 0, 1, key);
   EXPECT_EQ(PixelsOf(*got.bitmap), PixelsOf(*want.bitmap));
   for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) ASSERT_EQ(GetPixel(from, x, y), GetPixel(plain.dc, x, y)) << x << "," << y;
-  EXPECT_TRUE(indexed.Indexed());
-  DeleteDC(from);
+    for (int x = 0; x < kW; ++x)
+      ASSERT_EQ(GetPixel(sources.indexed, x, y), GetPixel(sources.plain.dc, x, y)) << x << "," << y;
+  EXPECT_TRUE(sources.bitmap.Indexed());
 }
 
 TEST(Indexed, DrawingOnItMakesItThirtyTwoBitAndKeepsWhatWasThere) {
-  const Stored stored;
-  GdiBitmap indexed(0, 0, false);
-  indexed.ResetIndexed(kW, kH, stored.Pixels(), true);
-  HDC dc = CreateCompatibleDC(nullptr);
-  SelectObject(dc, &indexed);
+  Sources sources;
+  HDC dc = sources.indexed;
   // Within one bitmap, overlapping: the source is the old pixels.
   BitBlt(dc, 1, 0, kW - 1, kH, dc, 0, 0, SRCCOPY);
   SetPixel(dc, 0, 0, 0x00FF00);
-  EXPECT_FALSE(indexed.Indexed());
-  std::vector<std::uint32_t> want = stored.All();
+  EXPECT_FALSE(sources.bitmap.Indexed());
+  std::vector<std::uint32_t> want = sources.stored.All();
   for (int y = 0; y < kH; ++y)
     for (int x = kW - 1; x >= 1; --x) want[y * kW + x] = want[y * kW + x - 1];
   want[0] = 0x00FF00;
-  EXPECT_EQ(PixelsOf(indexed), want);
-  DeleteDC(dc);
+  EXPECT_EQ(PixelsOf(sources.bitmap), want);
 }
 
 }  // namespace
