@@ -91,11 +91,11 @@ void BM_GameIdleTickCold(benchmark::State& state) {
 BENCHMARK(BM_GameIdleTickCold)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 // One flight across the field's empty fifth row, from the click to the cube
-// at rest, with no sound; the field is laid anew before each, untimed.
+// at rest, with no sound; the field is laid anew before each, untimed. It
+// adds no counter: the CSV file takes only those of the first benchmark.
 void BM_GameFlight(benchmark::State& state) {
   SoundOn = false;
   const TPoint cell = Form1->pnlWork->ClientToScreen({10 + 16, 4 * 32 + 10 + 16});
-  const std::uint64_t pixels = MainWindow().presentedPixels;
   for (auto _ : state) {
     state.PauseTiming();
     Form1->Button1Click(nullptr);
@@ -105,8 +105,6 @@ void BM_GameFlight(benchmark::State& state) {
     Application->ProcessMessagesUntil(Fake->Now() + 600);
     if (WorkGrid[9][5] == nullptr) state.SkipWithError("the cube did not fly across the row");
   }
-  state.counters["presented_px_per_flight"] =
-      static_cast<double>(MainWindow().presentedPixels - pixels) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_GameFlight)->Unit(benchmark::kMillisecond);
 
