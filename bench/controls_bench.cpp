@@ -38,6 +38,7 @@ struct Window {
     app = std::make_unique<TApplication>();
     Application->CreateForm(form);
     form->SetBounds(0, 0, 760, 520);
+    form->Show();  // a hidden form holds no pixels to paint into
   }
   ~Window() {
     app.reset();
@@ -128,6 +129,19 @@ void BM_PanelPaint(benchmark::State& state) {
   Paint(state, *panel, w.PrepareFor(*panel));
 }
 BENCHMARK(BM_PanelPaint);
+
+// The same over the background picture as the program holds it.
+void BM_PanelPaintStoredBackground(benchmark::State& state) {
+  Window w;
+  TBitmap background;
+  background.LoadFromResourceName("Form1_ImageBk");
+  auto* panel = new TTrPanel(w.form);
+  panel->SetParent(w.form);
+  panel->SetBounds(26, 59, 340, 340);
+  panel->SetBackCanvas(&background.Canvas());
+  Paint(state, *panel, w.PrepareFor(*panel));
+}
+BENCHMARK(BM_PanelPaintStoredBackground);
 
 void BM_PanelPlainCopy(benchmark::State& state) {
   Window w;

@@ -7,6 +7,8 @@
 // before each tick, so that every cube is judged and handed its arrow again.
 // Budget: 50 us per tick, and no pixel presented while nothing moves; also
 // with the form painting in a store lent by the host, as on the desktop.
+// Beside it, one whole flight: the cube's steps, the panels drawing their
+// background again under it, the presents.
 
 #include <benchmark/benchmark.h>
 
@@ -124,6 +126,24 @@ void BM_GameIdleTickCold(benchmark::State& state) {
   counters.Report(state);
 }
 BENCHMARK(BM_GameIdleTickCold)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+// One flight across the field's empty fifth row, from the click to the cube
+// at rest, with no sound; the field is laid anew before each, untimed. It
+// adds no counter: the CSV file takes only those of the first benchmark.
+void BM_GameFlight(benchmark::State& state) {
+  SoundOn = false;
+  const TPoint cell = Form1->pnlWork->ClientToScreen({10 + 16, 4 * 32 + 10 + 16});
+  for (auto _ : state) {
+    state.PauseTiming();
+    Form1->Button1Click(nullptr);
+    Step();
+    state.ResumeTiming();
+    Fake->Click({cell.x, cell.y});
+    Application->ProcessMessagesUntil(Fake->Now() + 600);
+    if (WorkGrid[9][5] == nullptr) state.SkipWithError("the cube did not fly across the row");
+  }
+}
+BENCHMARK(BM_GameFlight)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "platform/gdi/DeviceContext.h"
@@ -46,11 +48,50 @@ void CopyOverlap(const gdi::GdiBitmap& from, gdi::GdiBitmap& to, bool toMono) {
   const int w = std::min(from.Width(), to.Width()), h = std::min(from.Height(), to.Height());
   const bool toMonoFromColor = toMono && !from.Monochrome();
   for (int y = 0; y < h; ++y) {
-    const std::uint32_t* in = from.Pixels() + static_cast<std::ptrdiff_t>(y) * from.Width();
     std::uint32_t* row = out + static_cast<std::ptrdiff_t>(y) * to.Width();
-    for (int x = 0; x < w; ++x)
-      row[x] = toMonoFromColor ? (in[x] == kWhitePixel ? kWhitePixel : 0) : in[x];
+    from.ReadRow(0, y, w, row);
+    if (toMonoFromColor)
+      for (int x = 0; x < w; ++x) row[x] = row[x] == kWhitePixel ? kWhitePixel : 0;
   }
+}
+
+std::uint32_t LittleEndian(const std::uint8_t* p, int bytes) {
+  std::uint32_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = value << 8 | p[i];
+  return value;
+}
+
+// The pixels of an uncompressed 8-bit BMP with the common 40-byte header,
+// as they are stored; false for every other form, which SDL reads.
+bool FindIndexedPixels(const std::uint8_t* data, std::size_t size, int* width, int* height,
+                       gdi::IndexedPixels* pixels, std::uint32_t (&palette)[256]) {
+  constexpr std::size_t kHeaders = 14 + 40;
+  if (size < kHeaders || data[0] != 'B' || data[1] != 'M') return false;
+  const std::uint32_t offset = LittleEndian(data + 10, 4);
+  const auto w = static_cast<std::int32_t>(LittleEndian(data + 18, 4));
+  const auto h = static_cast<std::int32_t>(LittleEndian(data + 22, 4));
+  std::uint32_t colours = LittleEndian(data + 46, 4);
+  if (colours == 0) colours = 256;
+  if (LittleEndian(data + 14, 4) != 40 || LittleEndian(data + 26, 2) != 1 || LittleEndian(data + 28, 2) != 8 ||
+      LittleEndian(data + 30, 4) != 0 || colours > 256 || w <= 0 || h == 0 || h == INT32_MIN)
+    return false;
+  const std::uint64_t rows = h < 0 ? -static_cast<std::int64_t>(h) : h;
+  const std::uint64_t stride = (static_cast<std::uint64_t>(w) + 3) / 4 * 4;
+  if (kHeaders + 4 * colours > size || offset > size || stride * rows > size - offset) return false;
+  // SDL refuses an index past the palette; so does this reading, by leaving it to SDL.
+  const std::uint8_t* first = data + offset;
+  for (std::uint64_t y = 0; y < rows; ++y)
+    for (std::int32_t x = 0; x < w; ++x)
+      if (first[y * stride + x] >= colours) return false;
+  std::fill(std::begin(palette), std::end(palette), 0);
+  for (std::uint32_t i = 0; i < colours; ++i) palette[i] = LittleEndian(data + kHeaders + 4 * i, 3);
+  *width = w;
+  *height = static_cast<int>(rows);
+  const bool bottomFirst = h > 0;
+  pixels->top = bottomFirst ? first + (rows - 1) * stride : first;
+  pixels->stride = bottomFirst ? -static_cast<std::ptrdiff_t>(stride) : static_cast<std::ptrdiff_t>(stride);
+  pixels->palette = palette;
+  return true;
 }
 
 }  // namespace
@@ -116,7 +157,7 @@ TColor TBitmap::TransparentColor() const {
   } else if (Monochrome()) {
     color = clWhite;
   } else if (!Empty()) {
-    color = PixelToColor(bitmap_->Pixels()[static_cast<std::ptrdiff_t>(Height() - 1) * Width()]);
+    color = PixelToColor(bitmap_->Pixel(0, Height() - 1));
   }
   return color | kPaletteRelative;
 }
@@ -137,13 +178,23 @@ bool TBitmap::LoadFromResourceName(std::string_view name) {
                  name.data());
     return false;
   }
-  return LoadFromMemory(resource->begin, resource->size());
+  return Load(resource->begin, resource->size(), true);
 }
 
-bool TBitmap::LoadFromMemory(const void* data, std::size_t size) {
+bool TBitmap::LoadFromMemory(const void* data, std::size_t size) { return Load(data, size, false); }
+
+bool TBitmap::Load(const void* data, std::size_t size, bool inPlace) {
   if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT_MAX)) {
     std::fprintf(stderr, "qz: cannot read a picture of %zu bytes\n", size);
     return false;
+  }
+  int width = 0, height = 0;
+  gdi::IndexedPixels indexed;
+  std::uint32_t palette[256];
+  if (FindIndexedPixels(static_cast<const std::uint8_t*>(data), size, &width, &height, &indexed, palette)) {
+    bitmap_->ResetIndexed(width, height, indexed, inPlace);
+    Changed();
+    return true;
   }
   SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1);
   // Converted to 32-bit colour, palette entries and 24-bit values stay exact.

@@ -40,6 +40,8 @@ class TBitmap {
 
   // Reads a BMP of 1, 4, 8 or 24 bits per pixel from the embedded resources.
   // Returns false, leaving the bitmap as it was, when there is no such picture.
+  // An 8-bit picture stays 8-bit until written on: from the resources its
+  // indices are read where they are stored, from memory they are copied.
   bool LoadFromResourceName(std::string_view name);
   bool LoadFromMemory(const void* data, std::size_t size);
   // The size of an embedded picture from its header alone, without reading
@@ -53,6 +55,7 @@ class TBitmap {
 
  private:
   void Changed();
+  bool Load(const void* data, std::size_t size, bool inPlace);
   // New storage of that size and format, keeping the pixels that fit.
   void Reformat(int width, int height, bool monochrome);
 

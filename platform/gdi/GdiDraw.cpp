@@ -71,10 +71,15 @@ Conversion ConversionFor(HDC dst, HDC src) {
 }
 
 // The source rows of a transfer; copied aside when source and destination are
-// one bitmap, so that overlapping transfers read what was there before.
+// one bitmap, so that overlapping transfers read what was there before, and
+// read row by row through the palette from an indexed source.
 class SourceRows {
  public:
-  SourceRows(const GdiBitmap& source, bool sameBitmap, const Span& span) {
+  SourceRows(const GdiBitmap& source, bool sameBitmap, const Span& span) : source_(source), span_(span) {
+    if (source.Indexed()) {
+      row_.resize(static_cast<std::size_t>(span.width));
+      return;
+    }
     if (!sameBitmap) {
       base_ = source.Pixels() + static_cast<std::ptrdiff_t>(span.sy) * source.Width() + span.sx;
       stride_ = source.Width();
@@ -88,10 +93,26 @@ class SourceRows {
     base_ = copy_.data();
     stride_ = span.width;
   }
-  const std::uint32_t* Row(int row) const { return base_ + static_cast<std::ptrdiff_t>(row) * stride_; }
+  // Valid until the next call.
+  const std::uint32_t* Row(int row) {
+    if (row_.empty()) return base_ + static_cast<std::ptrdiff_t>(row) * stride_;
+    source_.ReadRow(span_.sx, span_.sy + row, span_.width, row_.data());
+    return row_.data();
+  }
+  // The row as it is, written straight into `out`.
+  void CopyRow(int row, std::uint32_t* out) {
+    if (row_.empty()) {
+      std::memcpy(out, base_ + static_cast<std::ptrdiff_t>(row) * stride_, sizeof(std::uint32_t) * span_.width);
+    } else {
+      source_.ReadRow(span_.sx, span_.sy + row, span_.width, out);
+    }
+  }
 
  private:
+  const GdiBitmap& source_;
+  const Span span_;
   std::vector<std::uint32_t> copy_;
+  std::vector<std::uint32_t> row_;  // one expanded row of an indexed source
   const std::uint32_t* base_ = nullptr;
   int stride_ = 0;
 };
@@ -110,11 +131,7 @@ void TransferRow(std::uint32_t* out, const std::uint32_t* in, int width, const C
                  DWORD rop) {
   switch (rop) {
     case SRCCOPY:
-      if constexpr (K == Convert::kNone) {
-        std::memcpy(out, in, sizeof(std::uint32_t) * width);
-      } else {
-        ApplyRow<K>(out, in, width, c, [](std::uint32_t, std::uint32_t s) { return s; });
-      }
+      ApplyRow<K>(out, in, width, c, [](std::uint32_t, std::uint32_t s) { return s; });
       break;
     case NOTSRCCOPY:
       ApplyRow<K>(out, in, width, c, [](std::uint32_t, std::uint32_t s) { return ~s; });
@@ -129,11 +146,17 @@ void TransferRow(std::uint32_t* out, const std::uint32_t* in, int width, const C
 }
 
 template <Convert K>
-void TransferRows(GdiBitmap& target, std::uint32_t* out, const SourceRows& rows, const Span& span,
+void TransferRows(GdiBitmap& target, std::uint32_t* out, SourceRows& rows, const Span& span,
                   const Conversion& c, DWORD rop) {
   const std::ptrdiff_t stride = target.Width();
-  for (int row = 0; row < span.height; ++row)
-    TransferRow<K>(out + (span.dy + row) * stride + span.dx, rows.Row(row), span.width, c, rop);
+  for (int row = 0; row < span.height; ++row) {
+    std::uint32_t* to = out + (span.dy + row) * stride + span.dx;
+    if (K == Convert::kNone && rop == SRCCOPY) {
+      rows.CopyRow(row, to);  // a plain copy, the panels' background among them
+    } else {
+      TransferRow<K>(to, rows.Row(row), span.width, c, rop);
+    }
+  }
 }
 
 // Calls `f` with the conversion as a compile-time constant.
@@ -165,7 +188,7 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx, int s
   // Unshare the target before reading the source: if the two shared storage,
   // the source keeps the original and the target gets the private copy.
   std::uint32_t* out = target.MutablePixels();
-  const SourceRows rows(*src->Bitmap(), src->Bitmap() == &target, span);
+  SourceRows rows(*src->Bitmap(), src->Bitmap() == &target, span);
   WithConversion(convert.kind, [&](auto k) {
     TransferRows<decltype(k)::value>(target, out, rows, span, convert, rop);
   });
@@ -181,7 +204,7 @@ BOOL DrawMasked(HDC dst, int x, int y, int width, int height, HDC src, int sx, i
   const Conversion convert = ConversionFor(dst, src);
   const std::uint32_t keyPixel = ColorToPixel(key);
   std::uint32_t* out = target.MutablePixels();
-  const SourceRows rows(*src->Bitmap(), src->Bitmap() == &target, span);
+  SourceRows rows(*src->Bitmap(), src->Bitmap() == &target, span);
   WithConversion(convert.kind, [&](auto k) {
     for (int row = 0; row < span.height; ++row) {
       std::uint32_t* o = PixelAt(target, out, span.dx, span.dy + row);
@@ -217,7 +240,7 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
   const RECT box = hdc->ClipBox();
   if (p.x < box.left || p.x >= box.right || p.y < box.top || p.y >= box.bottom) return CLR_INVALID;
   const GdiBitmap& bitmap = *hdc->Bitmap();
-  return PixelToColor(bitmap.Pixels()[static_cast<std::ptrdiff_t>(p.y) * bitmap.Width() + p.x]);
+  return PixelToColor(bitmap.Pixel(p.x, p.y));
 }
 
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "main/main.h"
+#include "tests/gdi/read_pixels.h"
 
 namespace harness {
 
@@ -22,14 +23,12 @@ struct Region {
 
 class Expected {
  public:
-  Expected()
-      : pixels_(Form1->ImageBk->Picture()->Handle()->Pixels(),
-                Form1->ImageBk->Picture()->Handle()->Pixels() + kFormWidth * kFormHeight) {}
+  Expected() : pixels_(testing_pixels::PixelsOf(*Form1->ImageBk->Picture()->Handle())) {}
 
   // `width` x `height` of `picture` from (sx, sy) to (x, y), leaving out `key`.
   void Put(TBitmap* picture, int x, int y, int sx = 0, int sy = 0, int width = -1, int height = -1,
            const std::uint32_t* key = nullptr) {
-    const std::uint32_t* src = picture->Handle()->Pixels();
+    const std::vector<std::uint32_t> src = testing_pixels::PixelsOf(*picture->Handle());
     const int pw = picture->Width();
     if (width < 0) width = pw;
     if (height < 0) height = picture->Height();
@@ -46,7 +45,7 @@ class Expected {
   // A glyph centred in a button, its bottom-left pixel's colour left out.
   void PutGlyph(TOutlookBtn* button) {
     TBitmap* glyph = button->Bitmap();
-    const std::uint32_t key = glyph->Handle()->Pixels()[(glyph->Height() - 1) * glyph->Width()];
+    const std::uint32_t key = glyph->Handle()->Pixel(0, glyph->Height() - 1);
     const TPoint at = button->FormOrigin();
     Put(glyph, at.x + (button->Width() - glyph->Width()) / 2, at.y + (button->Height() - glyph->Height()) / 2,
         0, 0, -1, -1, &key);

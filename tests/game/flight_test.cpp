@@ -181,12 +181,12 @@ TEST_F(GameTest, ArrowsFollowTheBoardWithinOneTick) {
   // And the window shows it: the cube's pixels are the plain cube's.
   const host::FakeHost::Window* window = fake.FindWindow(Form1->Handle());
   const host::Point at = harness::ScreenOf(cube, 0, 0);
-  const std::uint32_t* plain = Form1->imSource->Picture()->Handle()->Pixels();
+  const gdi::GdiBitmap& plain = *Form1->imSource->Picture()->Handle();
   for (int y = 0; y < 32; ++y) {
     for (int x = 0; x < 32; ++x) {
       const int fx = at.x - harness::kFormAt.x + x;
       const int fy = at.y - harness::kFormAt.y + y;
-      ASSERT_EQ(window->frame[fy * 760 + fx], plain[y * 32 + x]) << x << "," << y;
+      ASSERT_EQ(window->frame[fy * 760 + fx], plain.Pixel(x, y)) << x << "," << y;
     }
   }
 }

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Color.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "resources/embedded.h"
+#include "tests/gdi/read_pixels.h"
 
 namespace {
 
@@ -187,6 +189,81 @@ TEST(Bitmap, ReadsBmpFilesOfOneFourEightAndTwentyFourBitsExactly) {
   }
 }
 
+std::vector<std::uint32_t> Grey(int colours) {
+  std::vector<std::uint32_t> p(colours);
+  for (int i = 0; i < colours; ++i) p[i] = 0x00FCD54C - static_cast<std::uint32_t>(i) * 0x010101;
+  return p;
+}
+
+void PutLe(std::vector<std::uint8_t>& file, int at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) file[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+TEST(Bitmap, EightBitFilesStayEightBitWhicheverWayTheirRowsRun) {
+  struct Case {
+    const char* name;
+    int width, colours;
+    bool topFirst, countGivenAsZero;
+  };
+  const Case cases[] = {
+      {"bottom first, padded rows", 7, 33, false, false},
+      {"top first", 7, 33, true, false},
+      {"rows of four bytes", 8, 2, false, false},
+      {"a full palette counted as 0", 5, 256, false, true},
+  };
+  const int h = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::uint32_t> palette = Grey(c.colours);
+    std::vector<std::uint32_t> values(c.width * h), expected(c.width * h);
+    for (int i = 0; i < c.width * h; ++i) values[i] = static_cast<std::uint32_t>((i * 7 + 3) % c.colours);
+    auto file = Bmp(c.width, h, 8, palette, values);
+    if (c.countGivenAsZero) PutLe(file, 46, 0);
+    if (c.topFirst) PutLe(file, 22, static_cast<std::uint32_t>(-h));  // the stored rows now run downwards
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < c.width; ++x)
+        expected[y * c.width + x] = palette[values[(c.topFirst ? h - 1 - y : y) * c.width + x]];
+    TBitmap b;
+    ASSERT_TRUE(b.LoadFromMemory(file.data(), file.size()));
+    file.assign(file.size(), 0);  // read from memory, the indices are copied
+    EXPECT_TRUE(b.Handle()->Indexed());
+    ASSERT_EQ(b.Width(), c.width);
+    ASSERT_EQ(b.Height(), h);
+    EXPECT_EQ(testing_pixels::PixelsOf(*b.Handle()), expected);
+    EXPECT_EQ(b.TransparentColor(), PixelToColor(expected[(h - 1) * c.width]) | kPaletteRelative);
+  }
+}
+
+TEST(Bitmap, OtherFormsAreReadAsBeforeAndAnIndexPastThePaletteIsRefused) {
+  const std::vector<std::uint32_t> palette = Grey(4);
+  auto file = Bmp(3, 2, 8, palette, {0, 1, 2, 3, 2, 1});
+  TBitmap b;
+  Filled(b, 2, 2, clRed);
+  auto past = file;
+  past[file.size() - 4] = 4;  // the first pixel of the bottom row
+  EXPECT_FALSE(b.LoadFromMemory(past.data(), past.size()));
+  EXPECT_EQ(b.Width(), 2) << "left as it was";
+
+  // Run-length coded: SDL reads it, into 32 bits.
+  auto rle = file;
+  rle.resize(14 + 40 + 16);
+  const std::uint8_t runs[] = {3, 2, 0, 0, 2, 1, 1, 3, 0, 0, 0, 1};  // bottom row 2 2 2; top row 1 1 3
+  rle.insert(rle.end(), std::begin(runs), std::end(runs));
+  PutLe(rle, 2, static_cast<std::uint32_t>(rle.size()));
+  PutLe(rle, 30, 1);
+  PutLe(rle, 34, sizeof runs);
+  int w = 0, h = 0;
+  ASSERT_EQ(testing_pixels::DecodedBySdl(rle.data(), rle.size(), &w, &h),
+            (std::vector<std::uint32_t>{palette[1], palette[1], palette[3], palette[2], palette[2], palette[2]}));
+  ASSERT_TRUE(b.LoadFromMemory(rle.data(), rle.size()));
+  EXPECT_FALSE(b.Handle()->Indexed());
+  EXPECT_EQ(testing_pixels::PixelsOf(*b.Handle()), testing_pixels::DecodedBySdl(rle.data(), rle.size(), &w, &h));
+
+  const auto deep = Bmp(2, 1, 24, {}, {0x123456, 0x654321});
+  ASSERT_TRUE(b.LoadFromMemory(deep.data(), deep.size()));
+  EXPECT_FALSE(b.Handle()->Indexed());
+}
+
 TEST(Bitmap, BadPicturesLeaveTheBitmapAsItWas) {
   TBitmap b;
   Filled(b, 2, 2, clRed);
@@ -234,4 +311,23 @@ TEST(Bitmap, EveryEmbeddedPictureHasTheSizeItsHeaderGives) {
   int w = 7, h = 7;
   EXPECT_FALSE(TBitmap::ResourceSize("NO SUCH PICTURE", &w, &h));
   EXPECT_EQ(w + h, 14) << "left as they were";
+}
+
+TEST(Bitmap, EveryStoredEightBitPictureStaysEightBitAndShowsWhatSdlReads) {
+  int eightBit = 0;
+  for (const resources::EmbeddedResource& r : resources::All()) {
+    if (r.size() < 30 || r.begin[0] != 'B' || r.begin[1] != 'M') continue;
+    SCOPED_TRACE(r.name);
+    TBitmap b;
+    ASSERT_TRUE(b.LoadFromResourceName(r.name));
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> sdl = testing_pixels::DecodedBySdl(r.begin, r.size(), &w, &h);
+    ASSERT_EQ(b.Width(), w);
+    ASSERT_EQ(b.Height(), h);
+    EXPECT_EQ(testing_pixels::PixelsOf(*b.Handle()), sdl);
+    const bool is8 = r.begin[28] == 8;
+    EXPECT_EQ(b.Handle()->Indexed(), is8);
+    eightBit += is8;
+  }
+  EXPECT_GE(eightBit, 10) << "the background, the cubes, the digits, the side windows' pictures";
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/Rules.h"
 #include "main/main.h"
 #include "tests/game/Harness.h"
+#include "tests/gdi/read_pixels.h"
 #include "windows/finish.h"
 #include "windows/win.h"
 
@@ -140,20 +142,26 @@ void CheckWindow(Report& r, const host::FakeHost& fake) {
   }
 }
 
-const std::uint32_t* PixelsOf(TImage* image) { return image->Picture()->Handle()->Pixels(); }
+// The pictures looked at, each read once per look.
+class PictureReader {
+ public:
+  const std::vector<std::uint32_t>* Of(TImage* image) {
+    auto [it, fresh] = read_.try_emplace(image);
+    if (fresh) it->second = testing_pixels::PixelsOf(*image->Picture()->Handle());
+    return &it->second;
+  }
 
-const std::uint32_t* FieldPicture(const Rules::Board& board, int x, int y) {
-  return PixelsOf(PictureFor(Rules::Direction(board, x, y)));
-}
+ private:
+  std::map<TImage*, std::vector<std::uint32_t>> read_;
+};
 
 // The picture on each cell of a board, nil for an empty cell.
-using Pictures = std::array<std::array<const std::uint32_t*, kSize + 1>, kSize + 1>;
+using Pictures = std::array<std::array<const std::vector<std::uint32_t>*, kSize + 1>, kSize + 1>;
 
 // The board's panel as it must look: the background, and over it the
 // picture of each occupied cell.
 void CheckBoardOnScreen(Report& r, const char* name, const host::FakeHost::Window& window, TControl* panel,
-                        const Pictures& pictures) {
-  const std::uint32_t* background = PixelsOf(Form1->ImageBk);
+                        const std::vector<std::uint32_t>& background, const Pictures& pictures) {
   const int width = Form1->ImageBk->Picture()->Width();
   for (int py = 0; py < panel->Height(); ++py) {
     for (int px = 0; px < panel->Width(); ++px) {
@@ -161,7 +169,7 @@ void CheckBoardOnScreen(Report& r, const char* name, const host::FakeHost::Windo
       std::uint32_t want = background[fy * width + fx];
       const int cx = (px - 10) / kCube + 1, cy = (py - 10) / kCube + 1;
       if (px >= 10 && py >= 10 && cx <= kSize && cy <= kSize && pictures[cx][cy])
-        want = pictures[cx][cy][((py - 10) % kCube) * kCube + (px - 10) % kCube];
+        want = (*pictures[cx][cy])[((py - 10) % kCube) * kCube + (px - 10) % kCube];
       const std::uint32_t shown = window.frame[fy * window.width + fx];
       if (shown != want) {
         r.Fail() << name << " on the screen: pixel " << px << ", " << py << " (cell " << cx << ", " << cy << ") is "
@@ -176,16 +184,18 @@ void CheckBoardOnScreen(Report& r, const char* name, const host::FakeHost::Windo
 
 std::string ScreenBroken(const host::FakeHost& fake) {
   Report r;
+  PictureReader read;
   Pictures field{}, sample{};
   const Rules::Board board = BoardOf(WorkGrid);
   for (int x = 1; x <= kSize; ++x)
     for (int y = 1; y <= kSize; ++y) {
-      if (board.Occupied(x, y)) field[x][y] = FieldPicture(board, x, y);
-      if (SampleGrid[x][y]) sample[x][y] = PixelsOf(Form1->imSource);
+      if (board.Occupied(x, y)) field[x][y] = read.Of(PictureFor(Rules::Direction(board, x, y)));
+      if (SampleGrid[x][y]) sample[x][y] = read.Of(Form1->imSource);
     }
   const host::FakeHost::Window& window = *fake.FindWindow(Form1->Handle());
-  CheckBoardOnScreen(r, "the field", window, Form1->pnlWork, field);
-  CheckBoardOnScreen(r, "the sample", window, Form1->pnlDemo, sample);
+  const std::vector<std::uint32_t>& background = *read.Of(Form1->ImageBk);
+  CheckBoardOnScreen(r, "the field", window, Form1->pnlWork, background, field);
+  CheckBoardOnScreen(r, "the sample", window, Form1->pnlDemo, background, sample);
   return r.Text();
 }
 

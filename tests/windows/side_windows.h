@@ -88,10 +88,10 @@ class SideWindowsTest : public ::testing::Test {
   // Whether the presented pixels of `form` at (x, y) show `picture` there.
   bool Shows(TForm* form, int x, int y, TBitmap* picture) {
     const auto& w = HostWindow(form);
-    const std::uint32_t* pixels = picture->Handle()->Pixels();
+    const gdi::GdiBitmap& pixels = *picture->Handle();
     for (int py = 0; py < picture->Height(); ++py)
       for (int px = 0; px < picture->Width(); ++px)
-        if (w.frame[(y + py) * w.width + x + px] != pixels[py * picture->Width() + px]) return false;
+        if (w.frame[(y + py) * w.width + x + px] != pixels.Pixel(px, py)) return false;
     return true;
   }
 

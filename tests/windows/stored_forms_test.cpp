@@ -98,12 +98,12 @@ TEST_P(StoredPictureTest, IsReadOnlyOnceItsWindowShowsIt) {
                       if (!p.visible) return form->Close();
                       const auto& w = HostWindow(form);
                       const TBitmap* picture = image->Picture();
-                      const std::uint32_t* pixels = picture->Handle()->Pixels();
+                      const gdi::GdiBitmap& pixels = *picture->Handle();
                       // Corners and centre: the check box of Options lies over a part of its picture.
                       const int pw = picture->Width(), ph = picture->Height();
                       for (auto [x, y] : {std::pair{0, 0}, {pw - 1, 0}, {0, ph - 1}, {pw - 1, ph - 1}, {pw / 2, ph / 2}})
                         corners.emplace_back(w.frame[(p.bounds.top + y) * w.width + p.bounds.left + x],
-                                             pixels[y * pw + x]);
+                                             pixels.Pixel(x, y));
                       form->Close();
                     }}});
   EXPECT_EQ(readWhenShown, p.visible) << "a control that is not shown does not read it";
