@@ -42,6 +42,9 @@ function(qz_test name)
   if(T_SERIAL)
     set(serial RUN_SERIAL TRUE)
   endif()
+  # One value each: test discovery splits a list into words, which turned a
+  # second variable into a property name and dropped RUN_SERIAL behind it.
+  # The tests that start SDL's audio choose its driver themselves.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" ${serial})
+    PROPERTIES ENVIRONMENT SDL_VIDEODRIVER=dummy ${serial})
 endfunction()
