@@ -6,7 +6,7 @@
 // 16-20, 21-25, 26-30): no random stacker builds any of them, each band needs
 // more moves of inner cubes than the one before (none, at least 1, 2, 3) and
 // has a longer median shortest solution. Levels 11 to 25 are pictures; from
-// 16 on each has a part that floats off the rest (a clapper, a stem, a
+// 16 on most have a part that floats off the rest (a clapper, a stem, a
 // handle, a loose cube): a cube stops there only against one that has to be
 // moved on afterwards, which cubes shot out of notches (cells walled on three
 // sides) do. Levels 26 to 30 are two knots in opposite corners: each knot
