@@ -9,9 +9,9 @@
 // 16 on most have a part that floats off the rest (a clapper, a stem, a
 // handle, a loose cube): a cube stops there only against one that has to be
 // moved on afterwards, which cubes shot out of notches (cells walled on three
-// sides) do. Levels 26 to 30 are two knots in opposite corners: each knot
-// keeps to its own rows and columns, so neither helps to build the other and
-// their inner moves add up.
+// sides) do. Levels 26 and 30 are hashes whose bars cross with gaps; 27 to
+// 29 are two knots in opposite corners: each knot keeps to its own rows and
+// columns, so neither helps to build the other and their inner moves add up.
 const std::uint8_t LevelTable[LevelCount * 100] = {
     // Level 1
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
