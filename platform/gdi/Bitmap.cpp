@@ -226,9 +226,7 @@ bool TBitmap::ResourceSize(std::string_view name, int* width, int* height) {
   if (resource == nullptr || resource->size() < 26 || resource->begin[0] != 'B' || resource->begin[1] != 'M')
     return false;
   const auto at = [resource](std::size_t offset) {
-    const unsigned char* p = resource->begin + offset;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-                                     static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+    return static_cast<std::int32_t>(LittleEndian(resource->begin + offset, 4));
   };
   const std::int32_t header = at(14), w = at(18), h = at(22);
   if (header < 40 || w <= 0 || h == 0 || h == INT32_MIN) return false;
