@@ -17,43 +17,23 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "game/LevelTable.h"
 #include "tools/solver/Difficulty.h"
+#include "tools/solver/Drafts.h"
 #include "tools/solver/Search.h"
 
 namespace {
 
-struct Draft {
-  std::string Name;
-  Rules::Board Board;
+struct Job {
+  Solver::Draft Draft;
   Solver::Measured Measured;
   int StackingWins = 0;
   double Seconds = 0;
 };
-
-bool Read(const char* path, std::vector<Draft>& drafts) {
-  std::ifstream in(path);
-  if (!in) return false;
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == ';') continue;
-    lines.push_back(line);
-  }
-  for (std::size_t i = 0; i + 9 <= lines.size(); i += 9) {
-    Draft draft{lines[i], {}, {}, 0, 0};
-    for (int y = 0; y < 8; ++y) {
-      const std::string& row = lines[i + 1 + y];
-      for (int x = 0; x < 8 && x < static_cast<int>(row.size()); ++x) draft.Board.Set(x + 2, y + 2, row[x] == '#');
-    }
-    drafts.push_back(draft);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -62,11 +42,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: qz-design FILE [MAX_BOARDS [THREADS]]\n");
     return 2;
   }
-  std::vector<Draft> drafts;
-  if (!Read(argv[1], drafts)) {
+  std::vector<Solver::Draft> read;
+  if (!Solver::ReadDrafts(argv[1], read)) {
     std::fprintf(stderr, "qz-design: cannot read %s\n", argv[1]);
     return 2;
   }
+  std::vector<Job> drafts;
+  for (const Solver::Draft& draft : read) drafts.push_back({draft, {}, 0, 0});
   Solver::SearchLimits limits;
   limits.MaxInnerMoves = 8;
   if (argc > 2) limits.MaxBoards = std::atoll(argv[2]);
@@ -74,8 +56,8 @@ int main(int argc, char** argv) {
   auto work = [&] {
     for (std::size_t i; (i = next++) < drafts.size();) {
       const auto start = std::chrono::steady_clock::now();
-      drafts[i].Measured = Solver::Measure(drafts[i].Board, limits);
-      drafts[i].StackingWins = Solver::StackingWins(drafts[i].Board, i + 11);
+      drafts[i].Measured = Solver::Measure(drafts[i].Draft.Board, limits);
+      drafts[i].StackingWins = Solver::StackingWins(drafts[i].Draft.Board, i + 11);
       drafts[i].Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
   };
@@ -86,19 +68,19 @@ int main(int argc, char** argv) {
   work();
   for (std::thread& thread : threads) thread.join();
   for (std::size_t i = 0; i < drafts.size(); ++i) {
-    const Draft& d = drafts[i];
+    const Job& d = drafts[i];
     int given = 65, givenLevel = 0, other = 65, otherDraft = 0;
     for (int level = 1; level <= 10; ++level) {
-      const int distance = Solver::Distance(d.Board, Rules::FromLayout(LevelLayout(level)));
+      const int distance = Solver::Distance(d.Draft.Board, Rules::FromLayout(LevelLayout(level)));
       if (distance < given) given = distance, givenLevel = level;
     }
     for (std::size_t j = 0; j < drafts.size(); ++j) {
       if (j == i) continue;
-      const int distance = Solver::Distance(d.Board, drafts[j].Board);
+      const int distance = Solver::Distance(d.Draft.Board, drafts[j].Draft.Board);
       if (distance < other) other = distance, otherDraft = static_cast<int>(j + 1);
     }
     const Solver::Measured& m = d.Measured;
-    std::printf("%2zu %-24s cubes %2d  ", i + 1, d.Name.c_str(), d.Board.Cubes());
+    std::printf("%2zu %-24s cubes %2d  ", i + 1, d.Draft.Name.c_str(), d.Draft.Board.Cubes());
     if (m.Shortest.Found) {
       std::printf("clicks %2zu inner %d%s  ", m.Shortest.Clicks.size(), m.InnerMoves,
                   m.Proved() ? "   " : (" >=" + std::to_string(m.LeastInnerMoves)).c_str());
@@ -106,7 +88,7 @@ int main(int argc, char** argv) {
       std::printf("no solution          ");
     }
     std::printf("stack %5.1f%%  %s  given %2d(%2d)  draft %2d(%2d)  %.1fs\n", 100.0 * d.StackingWins / Solver::kStackingTries,
-                Solver::FullySymmetric(d.Board) ? "sym" : "   ", givenLevel, given, otherDraft, other, d.Seconds);
+                Solver::FullySymmetric(d.Draft.Board) ? "sym" : "   ", givenLevel, given, otherDraft, other, d.Seconds);
   }
   return 0;
 }

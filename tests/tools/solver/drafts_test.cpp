@@ -1,0 +1,38 @@
+// Drafts are what qz-climb writes and qz-design and qz-climb read: a layout
+// written out reads back as the same layout, among comments and blank lines.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tools/solver/Drafts.h"
+
+namespace {
+
+TEST(Drafts, WrittenDraftsReadBackAmongCommentsAndBlankLines) {
+  Rules::Board corner;  // the first row, the first column and one cell off both
+  for (int k = 2; k <= 9; ++k) corner.Set(k, 2, true), corner.Set(2, k, true);
+  corner.Set(9, 9, true);
+  const std::vector<Solver::Draft> written{{"corner", corner}, {"empty", {}}, {"middle", {0x0000'1818'0000'0000}}};
+  const std::string path = ::testing::TempDir() + "drafts_test.txt";
+  {
+    std::ofstream file(path);
+    file << "; drafts\n\n";
+    for (const Solver::Draft& draft : written) file << Solver::DraftText(draft) << "\n";
+  }
+  std::vector<Solver::Draft> read;
+  ASSERT_TRUE(Solver::ReadDrafts(path.c_str(), read));
+  ASSERT_EQ(read.size(), written.size());
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    EXPECT_EQ(read[i].Name, written[i].Name);
+    EXPECT_EQ(read[i].Board, written[i].Board) << written[i].Name;
+  }
+  EXPECT_EQ(Solver::DraftText(written[0]).substr(0, 24), "corner\n########\n#.......");
+  std::remove(path.c_str());
+  EXPECT_FALSE(Solver::ReadDrafts(path.c_str(), read));
+}
+
+}  // namespace
