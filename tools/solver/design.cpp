@@ -50,7 +50,6 @@ int main(int argc, char** argv) {
   std::vector<Job> drafts;
   for (const Solver::Draft& draft : read) drafts.push_back({draft, {}, 0, 0});
   Solver::SearchLimits limits;
-  limits.MaxInnerMoves = 8;
   if (argc > 2) limits.MaxBoards = std::atoll(argv[2]);
   std::atomic<std::size_t> next{0};
   auto work = [&] {
