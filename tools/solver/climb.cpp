@@ -41,24 +41,29 @@ struct Settings {
   std::uint64_t Seed = 1;
 };
 
-// The clicks of a proved shortest solution with at least the inner moves
-// asked for, or 0 when the layout falls short or its proof did not finish.
-int ProvedClicks(const Rules::Board& board, const Settings& settings, int& inner) {
+// A proved shortest solution's clicks and inner moves; no clicks when the
+// layout needs fewer inner moves than asked for or its proof did not finish.
+struct Proved {
+  int Clicks = 0;
+  int Inner = 0;
+};
+
+Proved Prove(const Rules::Board& board, const Settings& settings) {
   Solver::SearchLimits limits;
   limits.MaxBoards = settings.MaxBoards;
   const Solver::Measured measured = Solver::Measure(board, limits);
-  if (!measured.Proved() || measured.InnerMoves < settings.MinInner) return 0;
-  inner = measured.InnerMoves;
-  return static_cast<int>(measured.Shortest.Clicks.size());
+  if (!measured.Proved() || measured.InnerMoves < settings.MinInner) return {};
+  return {static_cast<int>(measured.Shortest.Clicks.size()), measured.InnerMoves};
 }
 
 std::mutex printing;
 
-void Print(const Solver::Draft& start, const Rules::Board& board, int clicks, int inner) {
-  const Solver::Draft found{start.Name + "-" + std::to_string(clicks) + "-" + std::to_string(inner), board};
+void Print(const Solver::Draft& start, const Rules::Board& board, const Proved& proved) {
+  const Solver::Draft found{start.Name + "-" + std::to_string(proved.Clicks) + "-" + std::to_string(proved.Inner),
+                            board};
   const std::lock_guard<std::mutex> lock(printing);
-  std::printf("; %d cubes, shortest %d clicks, %d inner moves (proved)\n%s", board.Cubes(), clicks, inner,
-              Solver::DraftText(found).c_str());
+  std::printf("; %d cubes, shortest %d clicks, %d inner moves (proved)\n%s", board.Cubes(), proved.Clicks,
+              proved.Inner, Solver::DraftText(found).c_str());
   std::fflush(stdout);
 }
 
@@ -66,10 +71,8 @@ void Climb(const Solver::Draft& start, const Settings& settings, std::uint64_t s
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(settings.Minutes * 60);
   std::mt19937_64 random(seed);
   Rules::Board board = start.Board;
-  int inner = 0;
-  int clicks = ProvedClicks(board, settings, inner);
-  int best = clicks;
-  if (clicks > 0) Print(start, board, clicks, inner);
+  Proved proved = Prove(board, settings);
+  if (proved.Clicks > 0) Print(start, board, proved);
   while (std::chrono::steady_clock::now() < until) {
     Rules::Board next = board;
     const int flips = random() % 3 == 0 ? 2 : 1;
@@ -78,15 +81,15 @@ void Climb(const Solver::Draft& start, const Settings& settings, std::uint64_t s
       const int y = 2 + static_cast<int>(random() % 8);
       next.Set(x, y, !next.Occupied(x, y));
     }
-    int nextInner = 0;
-    const int nextClicks = ProvedClicks(next, settings, nextInner);
-    if (nextClicks == 0 || nextClicks < clicks) continue;
+    // Two flips of one cell give the layout back, which is proved already.
+    if (next == board) continue;
+    const Proved nextProved = Prove(next, settings);
+    if (nextProved.Clicks == 0 || nextProved.Clicks < proved.Clicks) continue;
+    // The shortest solution never shrinks, so a longer one is the longest yet.
+    const bool longer = nextProved.Clicks > proved.Clicks;
     board = next;
-    clicks = nextClicks;
-    if (clicks > best) {
-      best = clicks;
-      Print(start, board, clicks, nextInner);
-    }
+    proved = nextProved;
+    if (longer) Print(start, board, proved);
   }
 }
 
