@@ -12,7 +12,8 @@
 // after its start, its clicks and its inner moves, with a comment line of its
 // figures, so the output is a file for qz-design and qz-climb again. Runs for
 // MINUTES (10 unless given) on THREADS threads (half the cores unless given);
-// SEED (1 unless given) picks the flips.
+// SEED (1 unless given) picks the flips. A start that is not proved so, or
+// needs fewer inner moves, has nothing to climb from: its thread says so and stops.
 //
 // Flips of single cells rarely find inner moves in layouts that need none,
 // so start from layouts that already need some: small knots in a corner of
@@ -72,7 +73,13 @@ void Climb(const Solver::Draft& start, const Settings& settings, std::uint64_t s
   std::mt19937_64 random(seed);
   Rules::Board board = start.Board;
   Proved proved = Prove(board, settings);
-  if (proved.Clicks > 0) Print(start, board, proved);
+  // Without the start's figures no flip could be weighed against it.
+  if (proved.Clicks == 0) {
+    std::fprintf(stderr, "qz-climb: %s needs fewer than %d inner moves or more than %lld boards; its thread stops\n",
+                 start.Name.c_str(), settings.MinInner, static_cast<long long>(settings.MaxBoards));
+    return;
+  }
+  Print(start, board, proved);
   while (std::chrono::steady_clock::now() < until) {
     Rules::Board next = board;
     const int flips = random() % 3 == 0 ? 2 : 1;
