@@ -9,7 +9,7 @@ namespace Solver {
 
 struct SearchLimits {
   // Moves of inner cubes allowed on top of the one launch per cube.
-  int MaxInnerMoves = 12;
+  int MaxInnerMoves = 24;
   // Boards expanded before the search gives up.
   std::int64_t MaxBoards = 40'000'000;
 };
