@@ -13,7 +13,7 @@
 // one cell flipped at a time, a change kept while the fewest inner moves
 // stayed at three or more and the shortest solution grew: scattered shapes in
 // which nearly every cube stops only against one that is shot on afterwards,
-// so each needs six to eleven inner moves.
+// so each needs eight to thirteen inner moves.
 const std::uint8_t LevelTable[LevelCount * 100] = {
     // Level 1
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
@@ -303,14 +303,14 @@ const std::uint8_t LevelTable[LevelCount * 100] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
     // Level 27: a picket fence
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-    1, 0, 1, 0, 1, 0, 0, 0, 0, 1,
-    1, 1, 1, 1, 1, 0, 0, 1, 1, 1,
-    1, 0, 0, 1, 0, 0, 0, 0, 0, 1,
+    1, 0, 1, 0, 0, 0, 0, 0, 0, 1,
     1, 1, 1, 0, 1, 0, 0, 1, 1, 1,
-    1, 0, 0, 0, 0, 0, 0, 0, 0, 1,
-    1, 1, 1, 0, 0, 1, 0, 1, 1, 1,
-    1, 0, 1, 0, 0, 1, 1, 0, 0, 1,
-    1, 0, 0, 0, 1, 0, 1, 0, 1, 1,
+    1, 0, 0, 1, 0, 0, 0, 0, 0, 1,
+    1, 1, 1, 0, 1, 1, 0, 1, 1, 1,
+    1, 0, 1, 0, 0, 0, 0, 0, 0, 1,
+    1, 1, 1, 0, 1, 1, 0, 1, 1, 1,
+    1, 0, 1, 1, 1, 0, 1, 1, 0, 1,
+    1, 0, 0, 0, 1, 0, 0, 1, 1, 1,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
     // Level 28: broken bricks
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
@@ -325,13 +325,13 @@ const std::uint8_t LevelTable[LevelCount * 100] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
     // Level 29: stepping stones
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-    1, 0, 1, 0, 1, 0, 0, 0, 0, 1,
-    1, 0, 1, 1, 1, 1, 1, 1, 1, 1,
-    1, 0, 0, 0, 0, 0, 0, 0, 0, 1,
+    1, 0, 1, 0, 0, 0, 0, 1, 1, 1,
+    1, 0, 1, 1, 1, 1, 1, 0, 1, 1,
+    1, 0, 1, 0, 0, 0, 0, 0, 0, 1,
     1, 1, 1, 0, 0, 1, 0, 1, 1, 1,
-    1, 0, 0, 1, 1, 0, 0, 0, 0, 1,
-    1, 1, 1, 1, 0, 1, 0, 1, 1, 1,
-    1, 0, 0, 1, 0, 0, 0, 0, 0, 1,
+    1, 0, 0, 0, 0, 0, 0, 0, 0, 1,
+    1, 1, 0, 0, 0, 1, 0, 1, 1, 1,
+    1, 0, 1, 1, 1, 0, 0, 0, 0, 1,
     1, 0, 1, 1, 0, 0, 0, 0, 0, 1,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
     // Level 30: a broken ladder
