@@ -75,7 +75,7 @@ void Climb(const Solver::Draft& start, const Settings& settings, std::uint64_t s
   Proved proved = Prove(board, settings);
   // Without the start's figures no flip could be weighed against it.
   if (proved.Clicks == 0) {
-    std::fprintf(stderr, "qz-climb: %s needs fewer than %d inner moves or more than %lld boards; its thread stops\n",
+    std::fprintf(stderr, "qz-climb: %s is not proved to need %d inner moves or more within %lld boards; its thread stops\n",
                  start.Name.c_str(), settings.MinInner, static_cast<long long>(settings.MaxBoards));
     return;
   }
