@@ -13,7 +13,7 @@
 // one cell flipped at a time, a change kept while the fewest inner moves
 // stayed at three or more and the shortest solution grew: scattered shapes in
 // which nearly every cube stops only against one that is shot on afterwards,
-// so each needs eight to thirteen inner moves.
+// so each needs nine to thirteen inner moves.
 const std::uint8_t LevelTable[LevelCount * 100] = {
     // Level 1
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
@@ -293,11 +293,11 @@ const std::uint8_t LevelTable[LevelCount * 100] = {
     // Level 26: a scattered flock
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
     1, 0, 1, 0, 1, 1, 0, 1, 0, 1,
-    1, 0, 0, 1, 0, 1, 1, 1, 0, 1,
-    1, 0, 0, 0, 1, 0, 0, 0, 0, 1,
+    1, 0, 0, 1, 1, 1, 1, 1, 0, 1,
+    1, 1, 0, 0, 0, 0, 0, 0, 0, 1,
     1, 0, 1, 1, 0, 1, 0, 0, 1, 1,
     1, 0, 0, 0, 0, 0, 1, 0, 1, 1,
-    1, 0, 1, 0, 0, 1, 0, 0, 0, 1,
+    1, 0, 0, 0, 0, 1, 0, 0, 0, 1,
     1, 0, 0, 1, 0, 0, 1, 0, 0, 1,
     1, 1, 1, 0, 0, 0, 0, 0, 0, 1,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
