@@ -43,7 +43,8 @@ struct Settings {
 };
 
 // A proved shortest solution's clicks and inner moves; no clicks when the
-// layout needs fewer inner moves than asked for or its proof did not finish.
+// layout is not solved, needs fewer inner moves than asked for or its proof
+// did not finish.
 struct Proved {
   int Clicks = 0;
   int Inner = 0;

@@ -42,40 +42,40 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: qz-design FILE [MAX_BOARDS [THREADS]]\n");
     return 2;
   }
-  std::vector<Solver::Draft> read;
-  if (!Solver::ReadDrafts(argv[1], read)) {
+  std::vector<Solver::Draft> drafts;
+  if (!Solver::ReadDrafts(argv[1], drafts)) {
     std::fprintf(stderr, "qz-design: cannot read %s\n", argv[1]);
     return 2;
   }
-  std::vector<Job> drafts;
-  for (const Solver::Draft& draft : read) drafts.push_back({draft, {}, 0, 0});
+  std::vector<Job> jobs;
+  for (const Solver::Draft& draft : drafts) jobs.push_back({draft, {}, 0, 0});
   Solver::SearchLimits limits;
   if (argc > 2) limits.MaxBoards = std::atoll(argv[2]);
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i; (i = next++) < drafts.size();) {
+    for (std::size_t i; (i = next++) < jobs.size();) {
       const auto start = std::chrono::steady_clock::now();
-      drafts[i].Measured = Solver::Measure(drafts[i].Draft.Board, limits);
-      drafts[i].StackingWins = Solver::StackingWins(drafts[i].Draft.Board, i + 11);
-      drafts[i].Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      jobs[i].Measured = Solver::Measure(jobs[i].Draft.Board, limits);
+      jobs[i].StackingWins = Solver::StackingWins(jobs[i].Draft.Board, i + 11);
+      jobs[i].Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
   };
   const std::size_t wanted = argc > 3 ? static_cast<std::size_t>(std::atoi(argv[3])) : std::thread::hardware_concurrency() / 2;
-  const std::size_t count = std::clamp<std::size_t>(wanted, 1, drafts.size());
+  const std::size_t count = std::clamp<std::size_t>(wanted, 1, jobs.size());
   std::vector<std::thread> threads;
   for (std::size_t i = 1; i < count; ++i) threads.emplace_back(work);
   work();
   for (std::thread& thread : threads) thread.join();
-  for (std::size_t i = 0; i < drafts.size(); ++i) {
-    const Job& d = drafts[i];
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    const Job& d = jobs[i];
     int given = 65, givenLevel = 0, other = 65, otherDraft = 0;
     for (int level = 1; level <= 10; ++level) {
       const int distance = Solver::Distance(d.Draft.Board, Rules::FromLayout(LevelLayout(level)));
       if (distance < given) given = distance, givenLevel = level;
     }
-    for (std::size_t j = 0; j < drafts.size(); ++j) {
+    for (std::size_t j = 0; j < jobs.size(); ++j) {
       if (j == i) continue;
-      const int distance = Solver::Distance(d.Draft.Board, drafts[j].Draft.Board);
+      const int distance = Solver::Distance(d.Draft.Board, jobs[j].Draft.Board);
       if (distance < other) other = distance, otherDraft = static_cast<int>(j + 1);
     }
     const Solver::Measured& m = d.Measured;
