@@ -43,8 +43,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<Solver::Draft> drafts;
-  if (!Solver::ReadDrafts(argv[1], drafts)) {
-    std::fprintf(stderr, "qz-design: cannot read %s\n", argv[1]);
+  // No drafts would leave no thread to measure them.
+  if (!Solver::ReadDrafts(argv[1], drafts) || drafts.empty()) {
+    std::fprintf(stderr, "qz-design: no drafts in %s\n", argv[1]);
     return 2;
   }
   std::vector<Job> jobs;

@@ -1,13 +1,17 @@
 // Drafts are what qz-climb writes and qz-design and qz-climb read: a layout
-// written out reads back as the same layout, among comments and blank lines.
+// written out reads back as the same layout, among comments and blank lines,
+// and a file without any is refused with a word, not measured.
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/tools/solver/RunTool.h"
 #include "tools/solver/Drafts.h"
 
 namespace {
@@ -33,6 +37,20 @@ TEST(Drafts, WrittenDraftsReadBackAmongCommentsAndBlankLines) {
   EXPECT_EQ(Solver::DraftText(written[0]).substr(0, 24), "corner\n########\n#.......");
   std::remove(path.c_str());
   EXPECT_FALSE(Solver::ReadDrafts(path.c_str(), read));
+}
+
+TEST(Drafts, ToolsRefuseAFileWithoutDrafts) {
+  const std::string path = ::testing::TempDir() + "no_drafts.txt";
+  std::ofstream(path) << "; only a comment\n\n";
+  for (const char* tool : {QZ_DESIGN, QZ_CLIMB}) {
+    SCOPED_TRACE(tool);
+    int status = 0;
+    const std::string output = RunTool("\"" + std::string(tool) + "\" \"" + path + "\" 3 2>&1", status);
+    EXPECT_NE(output.find("no drafts in " + path), std::string::npos) << output;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+  }
+  std::remove(path.c_str());
 }
 
 }  // namespace

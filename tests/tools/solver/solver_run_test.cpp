@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/LevelTable.h"
 #include "game/Rules.h"
+#include "tests/tools/solver/RunTool.h"
 
 namespace {
 
@@ -22,23 +22,10 @@ std::string Layout(int level) {
   return rows;
 }
 
-// Runs the solver on every level and returns what it printed and how it ended.
-std::string RunSolver(int& status) {
-  std::string output;
-  FILE* pipe = popen("\"" QZ_SOLVER "\"", "r");
-  if (pipe == nullptr) {
-    status = -1;
-    return output;
-  }
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  status = pclose(pipe);
-  return output;
-}
-
 TEST(SolverRun, PrintsASolutionThatReplaysForEveryLevel) {
   int status = 0;
-  std::istringstream out(RunSolver(status));
+  // The solver on every level: what it printed and how it ended.
+  std::istringstream out(RunTool("\"" QZ_SOLVER "\"", status));
   ASSERT_EQ(status, 0) << "running " << QZ_SOLVER;
   std::string line;
   for (int level = 1; level <= LevelCount; ++level) {
