@@ -45,8 +45,11 @@ TEST(Drafts, ToolsRefuseAFileWithoutDrafts) {
   for (const char* tool : {QZ_DESIGN, QZ_CLIMB}) {
     SCOPED_TRACE(tool);
     int status = 0;
-    const std::string output = RunTool("\"" + std::string(tool) + "\" \"" + path + "\" 3 2>&1", status);
-    EXPECT_NE(output.find("no drafts in " + path), std::string::npos) << output;
+    // Built by appending: GCC 12 warns falsely of overlapping copies in a "..." + string chain.
+    std::string command = "\"";
+    command.append(tool).append("\" \"").append(path).append("\" 3 2>&1");
+    const std::string output = RunTool(command, status);
+    EXPECT_NE(output.find(std::string("no drafts in ").append(path)), std::string::npos) << output;
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
   }
