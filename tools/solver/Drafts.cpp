@@ -12,6 +12,7 @@ bool ReadDrafts(const char* path, std::vector<Draft>& drafts) {
     if (line.empty() || line[0] == ';') continue;
     lines.push_back(line);
   }
+  const std::size_t before = drafts.size();
   for (std::size_t i = 0; i + 9 <= lines.size(); i += 9) {
     Draft draft{lines[i], {}};
     for (int y = 0; y < 8; ++y) {
@@ -20,7 +21,7 @@ bool ReadDrafts(const char* path, std::vector<Draft>& drafts) {
     }
     drafts.push_back(draft);
   }
-  return true;
+  return drafts.size() > before;
 }
 
 std::string DraftText(const Draft& draft) {

@@ -15,7 +15,8 @@ struct Draft {
 };
 
 // Reads every draft of the file, skipping blank lines and lines starting with
-// ';'; false when the file cannot be read.
+// ';'; false when the file cannot be read or holds no draft, which leaves a
+// reader nothing to work on.
 bool ReadDrafts(const char* path, std::vector<Draft>& drafts);
 
 // The draft as ReadDrafts reads it back.

@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<Solver::Draft> drafts;
-  if (!Solver::ReadDrafts(argv[1], drafts) || drafts.empty()) {
+  if (!Solver::ReadDrafts(argv[1], drafts)) {
     std::fprintf(stderr, "qz-climb: no drafts in %s\n", argv[1]);
     return 2;
   }

@@ -43,8 +43,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<Solver::Draft> drafts;
-  // No drafts would leave no thread to measure them.
-  if (!Solver::ReadDrafts(argv[1], drafts) || drafts.empty()) {
+  if (!Solver::ReadDrafts(argv[1], drafts)) {
     std::fprintf(stderr, "qz-design: no drafts in %s\n", argv[1]);
     return 2;
   }

@@ -42,6 +42,8 @@ TEST(Drafts, WrittenDraftsReadBackAmongCommentsAndBlankLines) {
 TEST(Drafts, ToolsRefuseAFileWithoutDrafts) {
   const std::string path = ::testing::TempDir() + "no_drafts.txt";
   std::ofstream(path) << "; only a comment\n\n";
+  std::vector<Solver::Draft> none;
+  EXPECT_FALSE(Solver::ReadDrafts(path.c_str(), none));
   for (const char* tool : {QZ_DESIGN, QZ_CLIMB}) {
     SCOPED_TRACE(tool);
     int status = 0;
