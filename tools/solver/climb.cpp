@@ -1,13 +1,16 @@
 // qz-climb: looks for harder layouts near drafts by flipping cells.
 //
-//   qz-climb FILE MIN_INNER [MINUTES [THREADS [MAX_BOARDS [SEED]]]]
+//   qz-climb FILE MIN_INNER [MINUTES [THREADS [MAX_BOARDS [SEED [TEMPERATURE]]]]]
 //
 // Each thread takes a draft of FILE (read as qz-design reads it; the first
 // draft to the first thread, and so on round the file) and flips one or two
 // of its cells at a time. A flip is kept when the layout is still solved and
 // its fewest inner moves are proved within MAX_BOARDS boards (3 million
 // unless given), at least MIN_INNER of them, and its shortest solution is no
-// shorter; otherwise it is undone. Every layout with a shortest solution
+// shorter; otherwise it is undone. With a TEMPERATURE above 0 (0 unless
+// given) a flip that shortens the shortest solution by D clicks is still kept
+// with the chance e^(-D / TEMPERATURE), so that a thread can step down off a
+// peak and climb another. Every layout with a shortest solution
 // longer than the thread's best so far is printed at once as a draft named
 // after its start, its clicks and its inner moves, with a comment line of its
 // figures, so the output is a file for qz-design and qz-climb again. Runs for
@@ -21,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -40,6 +44,7 @@ struct Settings {
   std::size_t Threads = 1;
   std::int64_t MaxBoards = 3'000'000;
   std::uint64_t Seed = 1;
+  double Temperature = 0;
 };
 
 // A proved shortest solution's clicks and inner moves; no clicks when the
@@ -69,6 +74,14 @@ void Print(const Solver::Draft& start, const Rules::Board& board, const Proved& 
   std::fflush(stdout);
 }
 
+// Whether a flip that shortens the shortest solution by `shorter` clicks
+// (none or less: it does not) is kept.
+bool Keep(int shorter, const Settings& settings, std::mt19937_64& random) {
+  if (shorter <= 0) return true;
+  if (settings.Temperature <= 0) return false;
+  return std::uniform_real_distribution<double>(0, 1)(random) < std::exp(-shorter / settings.Temperature);
+}
+
 void Climb(const Solver::Draft& start, const Settings& settings, std::uint64_t seed) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(settings.Minutes * 60);
   std::mt19937_64 random(seed);
@@ -81,6 +94,7 @@ void Climb(const Solver::Draft& start, const Settings& settings, std::uint64_t s
     return;
   }
   Print(start, board, proved);
+  int best = proved.Clicks;
   while (std::chrono::steady_clock::now() < until) {
     Rules::Board next = board;
     const int flips = random() % 3 == 0 ? 2 : 1;
@@ -92,12 +106,13 @@ void Climb(const Solver::Draft& start, const Settings& settings, std::uint64_t s
     // Two flips of one cell give the layout back, which is proved already.
     if (next == board) continue;
     const Proved nextProved = Prove(next, settings);
-    if (nextProved.Clicks == 0 || nextProved.Clicks < proved.Clicks) continue;
-    // The shortest solution never shrinks, so a longer one is the longest yet.
-    const bool longer = nextProved.Clicks > proved.Clicks;
+    if (nextProved.Clicks == 0 || !Keep(proved.Clicks - nextProved.Clicks, settings, random)) continue;
     board = next;
     proved = nextProved;
-    if (longer) Print(start, board, proved);
+    if (proved.Clicks > best) {
+      best = proved.Clicks;
+      Print(start, board, proved);
+    }
   }
 }
 
@@ -105,7 +120,7 @@ void Climb(const Solver::Draft& start, const Settings& settings, std::uint64_t s
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: qz-climb FILE MIN_INNER [MINUTES [THREADS [MAX_BOARDS [SEED]]]]\n");
+    std::fprintf(stderr, "usage: qz-climb FILE MIN_INNER [MINUTES [THREADS [MAX_BOARDS [SEED [TEMPERATURE]]]]]\n");
     return 2;
   }
   std::vector<Solver::Draft> drafts;
@@ -120,6 +135,7 @@ int main(int argc, char** argv) {
   settings.Threads = std::max<std::size_t>(settings.Threads, 1);
   if (argc > 5) settings.MaxBoards = std::atoll(argv[5]);
   if (argc > 6) settings.Seed = std::strtoull(argv[6], nullptr, 10);
+  if (argc > 7) settings.Temperature = std::atof(argv[7]);
   std::vector<std::thread> threads;
   for (std::size_t i = 0; i < settings.Threads; ++i) {
     threads.emplace_back(Climb, std::cref(drafts[i % drafts.size()]), std::cref(settings), settings.Seed * 1000 + i);

@@ -30,7 +30,7 @@ namespace {
 constexpr int kFirstDesigned = 11;
 constexpr int kBandSize = 5;
 constexpr int kMaxStackingWins = Solver::kStackingTries / 100;
-constexpr int kLastBandMedian = 33;
+constexpr int kLastBandMedian = 37;
 constexpr int kMinDistance = 10;
 constexpr int kMaxFullySymmetric = 4;
 constexpr int kMaxSharingACount = 5;
