@@ -11,11 +11,11 @@
 // moved on afterwards, which cubes shot out of notches (cells walled on three
 // sides) do. Levels 26 to 30 grew out of small knots in the top left corner,
 // one cell flipped at a time, a change kept while the fewest inner moves
-// stayed at three or more and the shortest solution grew (for 27 and 28 also,
+// stayed at three or more and the shortest solution grew (for 26 to 28 also,
 // now and then, when it shrank a little, which let the search step off a peak
 // and climb another; 28 drifted that way far from 27): scattered shapes in
 // which nearly every cube stops only against one that is shot on afterwards,
-// so each needs seven to thirteen inner moves.
+// so each needs nine to thirteen inner moves.
 const std::uint8_t LevelTable[LevelCount * 100] = {
     // Level 1
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
@@ -295,7 +295,7 @@ const std::uint8_t LevelTable[LevelCount * 100] = {
     // Level 26: a scattered flock
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
     1, 0, 1, 0, 1, 1, 0, 1, 0, 1,
-    1, 0, 0, 1, 1, 1, 1, 1, 0, 1,
+    1, 0, 1, 1, 1, 1, 1, 1, 0, 1,
     1, 1, 0, 0, 0, 0, 0, 0, 0, 1,
     1, 0, 1, 1, 0, 1, 0, 0, 1, 1,
     1, 0, 0, 0, 0, 0, 1, 0, 1, 1,
@@ -308,22 +308,22 @@ const std::uint8_t LevelTable[LevelCount * 100] = {
     1, 0, 1, 0, 0, 0, 0, 0, 0, 1,
     1, 1, 1, 0, 1, 0, 0, 1, 1, 1,
     1, 0, 0, 1, 0, 0, 0, 0, 0, 1,
-    1, 1, 1, 0, 1, 1, 0, 1, 1, 1,
-    1, 0, 1, 0, 0, 0, 0, 0, 0, 1,
+    1, 1, 1, 0, 1, 0, 0, 1, 1, 1,
+    1, 0, 1, 0, 0, 1, 0, 0, 0, 1,
     1, 1, 1, 0, 1, 1, 0, 1, 1, 1,
     1, 0, 1, 1, 1, 0, 1, 1, 0, 1,
     1, 0, 0, 0, 1, 1, 0, 1, 0, 1,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
     // Level 28: a farm gate
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-    1, 0, 0, 0, 1, 0, 0, 0, 0, 1,
+    1, 0, 0, 0, 1, 1, 0, 0, 0, 1,
     1, 1, 1, 0, 0, 1, 0, 1, 1, 1,
     1, 0, 0, 1, 0, 0, 0, 0, 0, 1,
     1, 1, 1, 0, 1, 1, 0, 1, 1, 1,
     1, 0, 0, 0, 1, 0, 0, 0, 0, 1,
     1, 1, 1, 0, 1, 1, 0, 1, 1, 1,
-    1, 1, 1, 1, 1, 1, 0, 1, 1, 1,
-    1, 0, 0, 0, 1, 1, 0, 0, 1, 1,
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+    1, 0, 0, 0, 0, 0, 0, 0, 1, 1,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
     // Level 29: stepping stones
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
