@@ -11,11 +11,13 @@
 // moved on afterwards, which cubes shot out of notches (cells walled on three
 // sides) do. Levels 26 to 30 grew out of small knots in the top left corner,
 // one cell flipped at a time, a change kept while the fewest inner moves
-// stayed at three or more and the shortest solution grew (for 26 to 28 also,
-// now and then, when it shrank a little, which let the search step off a peak
-// and climb another; 28 drifted that way far from 27): scattered shapes in
-// which nearly every cube stops only against one that is shot on afterwards,
-// so each needs nine to thirteen inner moves.
+// stayed at three or more and the shortest solution grew (for all but 29
+// also, now and then, when it shrank a little, which let the search step off
+// a peak and climb another; 26, 28 and 30 drifted that way far from 27):
+// scattered shapes in which nearly every cube stops only against one that is
+// shot on afterwards, so each needs nine to twenty-three inner moves. The
+// bookcases, 28 and 30, stand in three rows with empty lanes between them,
+// along which the stoppers are shot to and fro.
 const std::uint8_t LevelTable[LevelCount * 100] = {
     // Level 1
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
@@ -292,16 +294,16 @@ const std::uint8_t LevelTable[LevelCount * 100] = {
     1, 0, 0, 1, 1, 0, 0, 0, 0, 1,
     1, 0, 0, 0, 1, 0, 0, 0, 0, 1,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-    // Level 26: a scattered flock
+    // Level 26: a farm gate
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-    1, 0, 1, 0, 1, 1, 0, 1, 0, 1,
-    1, 0, 1, 1, 1, 1, 1, 1, 0, 1,
-    1, 1, 0, 0, 0, 0, 0, 0, 0, 1,
-    1, 0, 1, 1, 0, 1, 0, 0, 1, 1,
-    1, 0, 0, 0, 0, 0, 1, 0, 1, 1,
-    1, 0, 0, 0, 0, 1, 0, 0, 0, 1,
-    1, 0, 0, 1, 0, 0, 1, 0, 0, 1,
-    1, 1, 1, 0, 0, 0, 0, 0, 0, 1,
+    1, 0, 0, 0, 1, 1, 0, 0, 0, 1,
+    1, 1, 1, 0, 0, 1, 0, 1, 1, 1,
+    1, 0, 0, 1, 0, 0, 0, 0, 0, 1,
+    1, 1, 1, 0, 1, 1, 0, 1, 1, 1,
+    1, 0, 0, 0, 1, 0, 0, 0, 0, 1,
+    1, 1, 1, 0, 1, 1, 0, 1, 1, 1,
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+    1, 0, 0, 0, 0, 0, 0, 0, 1, 1,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
     // Level 27: a picket fence
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
@@ -314,16 +316,16 @@ const std::uint8_t LevelTable[LevelCount * 100] = {
     1, 0, 1, 1, 1, 0, 1, 1, 0, 1,
     1, 0, 0, 0, 1, 1, 0, 1, 0, 1,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-    // Level 28: a farm gate
+    // Level 28: a bookcase
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-    1, 0, 0, 0, 1, 1, 0, 0, 0, 1,
-    1, 1, 1, 0, 0, 1, 0, 1, 1, 1,
-    1, 0, 0, 1, 0, 0, 0, 0, 0, 1,
+    1, 0, 0, 0, 1, 0, 0, 1, 0, 1,
     1, 1, 1, 0, 1, 1, 0, 1, 1, 1,
-    1, 0, 0, 0, 1, 0, 0, 0, 0, 1,
+    1, 0, 0, 0, 0, 1, 0, 0, 0, 1,
+    1, 1, 1, 0, 1, 0, 0, 1, 1, 1,
+    1, 0, 0, 0, 0, 0, 0, 0, 0, 1,
+    1, 1, 1, 0, 0, 0, 0, 1, 1, 1,
     1, 1, 1, 0, 1, 1, 0, 1, 1, 1,
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-    1, 0, 0, 0, 0, 0, 0, 0, 1, 1,
+    1, 0, 1, 0, 1, 1, 0, 1, 0, 1,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
     // Level 29: stepping stones
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
@@ -336,15 +338,15 @@ const std::uint8_t LevelTable[LevelCount * 100] = {
     1, 0, 1, 1, 1, 0, 0, 0, 0, 1,
     1, 0, 1, 1, 0, 0, 0, 0, 0, 1,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-    // Level 30: a broken ladder
+    // Level 30: a ransacked bookcase
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-    1, 0, 1, 0, 0, 0, 1, 0, 0, 1,
-    1, 0, 0, 1, 1, 0, 1, 0, 1, 1,
-    1, 0, 1, 0, 0, 0, 0, 0, 0, 1,
+    1, 0, 0, 0, 1, 0, 0, 1, 0, 1,
     1, 1, 1, 0, 1, 0, 0, 1, 1, 1,
-    1, 0, 1, 1, 0, 0, 1, 0, 0, 1,
-    1, 1, 1, 1, 1, 0, 0, 0, 0, 1,
-    1, 0, 1, 0, 0, 0, 1, 0, 0, 1,
-    1, 0, 0, 0, 1, 0, 1, 0, 1, 1,
+    1, 0, 0, 0, 0, 1, 0, 0, 0, 1,
+    1, 1, 1, 0, 1, 1, 0, 1, 1, 1,
+    1, 0, 0, 0, 0, 0, 0, 0, 0, 1,
+    1, 1, 1, 0, 0, 0, 0, 1, 1, 1,
+    1, 1, 1, 0, 1, 0, 1, 1, 1, 1,
+    1, 1, 0, 1, 0, 1, 1, 0, 1, 1,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
 };
