@@ -11,12 +11,12 @@
 // moved on afterwards, which cubes shot out of notches (cells walled on three
 // sides) do. Levels 26 to 30 grew out of small knots in the top left corner,
 // one cell flipped at a time, a change kept while the fewest inner moves
-// stayed at three or more and the shortest solution grew (for all but 29
-// also, now and then, when it shrank a little, which let the search step off
-// a peak and climb another; 26, 28 and 30 drifted that way far from 27):
-// scattered shapes in which nearly every cube stops only against one that is
-// shot on afterwards, so each needs nine to twenty-three inner moves. The
-// bookcases, 28 and 30, stand in three rows with empty lanes between them,
+// stayed at three or more and the shortest solution grew, and now and then
+// also when it shrank a little, which let the search step off a peak and
+// climb another (26 and 28 to 30 drifted that way far from 27): scattered
+// shapes in which nearly every cube stops only against one that is shot on
+// afterwards, so each needs nine to twenty-three inner moves. The
+// bookcases, 28 to 30, stand in three rows with empty lanes between them,
 // along which the stoppers are shot to and fro.
 const std::uint8_t LevelTable[LevelCount * 100] = {
     // Level 1
@@ -327,16 +327,16 @@ const std::uint8_t LevelTable[LevelCount * 100] = {
     1, 1, 1, 0, 1, 1, 0, 1, 1, 1,
     1, 0, 1, 0, 1, 1, 0, 1, 0, 1,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-    // Level 29: stepping stones
+    // Level 29: a leaning bookcase
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-    1, 0, 1, 0, 0, 0, 0, 1, 1, 1,
-    1, 0, 1, 1, 1, 1, 1, 0, 1, 1,
-    1, 0, 1, 0, 0, 0, 0, 0, 0, 1,
+    1, 1, 0, 0, 1, 0, 0, 1, 0, 1,
     1, 1, 1, 0, 0, 1, 0, 1, 1, 1,
     1, 0, 0, 0, 0, 0, 0, 0, 0, 1,
-    1, 1, 0, 0, 0, 1, 0, 1, 1, 1,
-    1, 0, 1, 1, 1, 0, 0, 0, 0, 1,
-    1, 0, 1, 1, 0, 0, 0, 0, 0, 1,
+    1, 1, 1, 0, 1, 0, 0, 1, 1, 1,
+    1, 0, 0, 0, 0, 0, 0, 0, 0, 1,
+    1, 1, 1, 0, 1, 0, 0, 1, 1, 1,
+    1, 1, 1, 0, 1, 1, 0, 1, 0, 1,
+    1, 1, 1, 1, 1, 0, 0, 0, 1, 1,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
     // Level 30: a ransacked bookcase
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,

@@ -5,7 +5,7 @@
 // The rules they keep: no seeded stacker wins more than 1 % of its tries from
 // level 11 on; the fewest inner moves are at least 1 for levels 16 to 20, 2
 // for 21 to 25 and 3 for 26 to 30; the median shortest solution rises from
-// band to band (11-15, 16-20, 21-25, 26-30) and reaches 40 clicks in the last;
+// band to band (11-15, 16-20, 21-25, 26-30) and reaches 45 clicks in the last;
 // at most four of the twenty are the same under all eight symmetries of the
 // square and at most five share one count of cubes; and no two of all thirty
 // levels lie closer than 10 inner cells apart under any symmetry.
@@ -30,7 +30,7 @@ namespace {
 constexpr int kFirstDesigned = 11;
 constexpr int kBandSize = 5;
 constexpr int kMaxStackingWins = Solver::kStackingTries / 100;
-constexpr int kLastBandMedian = 40;
+constexpr int kLastBandMedian = 45;
 constexpr int kMinDistance = 10;
 constexpr int kMaxFullySymmetric = 4;
 constexpr int kMaxSharingACount = 5;
