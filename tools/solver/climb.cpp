@@ -20,7 +20,8 @@
 //
 // Flips of single cells rarely find inner moves in layouts that need none,
 // so start from layouts that already need some: small knots in a corner of
-// the field serve well.
+// the field serve well. A climb stays near its start, so a layout unlike the
+// table's levels comes from a start that already lies far from all of them.
 
 #include <algorithm>
 #include <chrono>
