@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "controls/OutlookB.h"
-#include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiBitmap.h"
+#include "platform/graphics/Bitmap.h"
 
 using namespace gdi;
 

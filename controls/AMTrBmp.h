@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Color.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/vcl/GraphicControl.h"
 
 class TAMTrBmp : public TGraphicControl {

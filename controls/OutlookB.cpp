@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/gdi/Frame3D.h"
+#include "platform/graphics/Frame3D.h"
 #include "platform/vcl/Guard.h"
 #include "platform/win/Cursor.h"
 #include "platform/win/Text.h"

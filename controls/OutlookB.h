@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gdi/Bitmap.h"
-#include "platform/gdi/Canvas.h"
 #include "platform/gdi/Color.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/vcl/GraphicControl.h"
 #include "platform/vcl/Messages.h"
 

@@ -5,7 +5,7 @@
 // pixels of an attached canvas that lie under its own bounds. The attached
 // canvas must match the parent's client area pixel for pixel, origin included.
 
-#include "platform/gdi/Canvas.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/vcl/Messages.h"
 #include "platform/vcl/Panel.h"
 

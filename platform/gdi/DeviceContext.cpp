@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/gdi/Font.h"
 #include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiFont.h"
 
 namespace gdi {
 

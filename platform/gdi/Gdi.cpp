@@ -2,8 +2,8 @@
 #include "platform/gdi/Gdi.h"
 
 #include "platform/gdi/DeviceContext.h"
-#include "platform/gdi/Font.h"
 #include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiFont.h"
 
 namespace gdi {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "platform/gdi/DeviceContext.h"
-#include "platform/gdi/Font.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiBitmap.h"
+#include "platform/gdi/GdiFont.h"
 #include "platform/gdi/PixelOps.h"
 
 namespace gdi {

@@ -32,7 +32,7 @@
 #include <deque>
 #include <new>
 
-#include "platform/gdi/Bitmap.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/host/host.h"
 #include "platform/vcl/Component.h"
 #include "platform/vcl/Form.h"

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "platform/gdi/Canvas.h"  // TRect, TPoint
+#include "platform/graphics/Canvas.h"  // TRect, TPoint
 #include "platform/vcl/Set.h"
 
 class TObject {

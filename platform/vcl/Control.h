@@ -19,7 +19,7 @@
 
 #include <string>
 
-#include "platform/gdi/Font.h"
+#include "platform/graphics/Font.h"
 #include "platform/vcl/Component.h"
 #include "platform/vcl/Messages.h"
 

@@ -4,7 +4,7 @@
 // origin at the control's top-left corner and the clip limited to its
 // rectangle within the area being painted.
 
-#include "platform/gdi/Canvas.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/vcl/Control.h"
 
 class TGraphicControl : public TControl {

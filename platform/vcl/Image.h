@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/gdi/Bitmap.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/vcl/GraphicControl.h"
 
 class TImage : public TGraphicControl {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/gdi/Canvas.h"  // TPoint
+#include "platform/graphics/Canvas.h"  // TPoint
 
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;

@@ -1,6 +1,6 @@
 #include "platform/vcl/Panel.h"
 
-#include "platform/gdi/Frame3D.h"
+#include "platform/graphics/Frame3D.h"
 
 TPanel::TPanel(TComponent* AOwner) : TCustomControl(AOwner) {
   SetControlStyle(ControlStyle() << csOpaque << csReplicatable);

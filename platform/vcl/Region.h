@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/gdi/Canvas.h"  // TRect
+#include "platform/graphics/Canvas.h"  // TRect
 
 class TRegion {
  public:

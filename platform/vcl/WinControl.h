@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "platform/gdi/Canvas.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/vcl/Control.h"
 #include "platform/vcl/Region.h"
 

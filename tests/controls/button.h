@@ -7,7 +7,7 @@
 #include <string>
 
 #include "controls/OutlookB.h"
-#include "platform/gdi/Frame3D.h"
+#include "platform/graphics/Frame3D.h"
 #include "platform/win/Text.h"
 #include "tests/controls/fixture.h"
 

@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Color.h"
 #include "platform/gdi/GdiBitmap.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/host/fake/FakeHost.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Form.h"

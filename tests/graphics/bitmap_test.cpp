@@ -5,9 +5,9 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Color.h"
 #include "platform/gdi/GdiBitmap.h"
+#include "platform/graphics/Bitmap.h"
 #include "resources/embedded.h"
 #include "tests/gdi/read_pixels.h"
 

@@ -1,4 +1,4 @@
-#include "platform/gdi/Bitmap.h"
+#include "platform/graphics/Bitmap.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/gdi/Canvas.h"
 #include "platform/gdi/Color.h"
+#include "platform/graphics/Canvas.h"
 
 // Draws a 3-D frame `width` pixels wide just inside `rect` and shrinks `rect`
 // by that width. For each ring: the top colour covers the top row from the

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/gdi/Canvas.h"
 #include "platform/gdi/Color.h"
 #include "platform/gdi/GdiBitmap.h"
+#include "platform/graphics/Canvas.h"
 
 enum TTransparentMode { tmAuto, tmFixed };
 

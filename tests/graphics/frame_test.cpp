@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/gdi/Bitmap.h"
-#include "platform/gdi/Frame3D.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Frame3D.h"
 
 namespace {
 

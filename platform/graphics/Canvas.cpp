@@ -1,9 +1,9 @@
-#include "platform/gdi/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
 #include <algorithm>
 
-#include "platform/gdi/Bitmap.h"
-#include "platform/gdi/Font.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Font.h"
 
 TCanvas::TCanvas() = default;
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Color.h"
-#include "platform/gdi/Font.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Font.h"
 #include "platform/win/Text.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include <string_view>
 
-#include "platform/gdi/Brush.h"
-#include "platform/gdi/Font.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/graphics/Brush.h"
+#include "platform/graphics/Font.h"
 
 using TRect = gdi::RECT;
 using TPoint = gdi::POINT;

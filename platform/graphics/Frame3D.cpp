@@ -1,4 +1,4 @@
-#include "platform/gdi/Frame3D.h"
+#include "platform/graphics/Frame3D.h"
 
 void Frame3D(TCanvas& canvas, TRect& rect, TColor topColor, TColor bottomColor, int width) {
   gdi::HDC dc = canvas.Handle();
