@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/Rules.h"
+#include "game/rules/Rules.h"
 
 namespace Solver {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/Rules.h"
+#include "game/rules/Rules.h"
 
 // The figures by which the levels are told apart and ranked.
 //

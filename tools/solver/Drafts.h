@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Rules.h"
+#include "game/rules/Rules.h"
 
 namespace Solver {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/Rules.h"
+#include "game/rules/Rules.h"
 
 namespace Solver {
 

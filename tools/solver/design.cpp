@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/LevelTable.h"
+#include "game/rules/LevelTable.h"
 #include "tools/solver/Difficulty.h"
 #include "tools/solver/Drafts.h"
 #include "tools/solver/Search.h"

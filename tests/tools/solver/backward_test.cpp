@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "game/Rules.h"
+#include "game/rules/Rules.h"
 #include "tools/solver/Backward.h"
 
 namespace {

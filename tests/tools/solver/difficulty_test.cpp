@@ -6,8 +6,8 @@
 
 #include <set>
 
-#include "game/LevelTable.h"
-#include "game/Rules.h"
+#include "game/rules/LevelTable.h"
+#include "game/rules/Rules.h"
 #include "tools/solver/Difficulty.h"
 #include "tools/solver/Search.h"
 

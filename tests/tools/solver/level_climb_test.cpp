@@ -20,8 +20,8 @@
 #include <thread>
 #include <vector>
 
-#include "game/LevelTable.h"
-#include "game/Rules.h"
+#include "game/rules/LevelTable.h"
+#include "game/rules/Rules.h"
 #include "tools/solver/Difficulty.h"
 #include "tools/solver/Search.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Rules.h"
+#include "game/rules/Rules.h"
 #include "tools/solver/Search.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/LevelTable.h"
-#include "game/Rules.h"
+#include "game/rules/LevelTable.h"
+#include "game/rules/Rules.h"
 #include "tests/tools/solver/RunTool.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <random>
 
-#include "game/Rules.h"
+#include "game/rules/Rules.h"
 #include "tools/solver/BoardLines.h"
 #include "tools/solver/Unclick.h"
 

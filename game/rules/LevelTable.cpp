@@ -1,4 +1,4 @@
-#include "game/LevelTable.h"
+#include "game/rules/LevelTable.h"
 
 // One block per level, one line per column X from the left, each column
 // from the top row down; read sideways, a block is the level mirrored on its

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/LevelTable.h"
-#include "game/Rules.h"
+#include "game/rules/LevelTable.h"
+#include "game/rules/Rules.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "game/LevelTable.h"
-#include "game/Rules.h"
+#include "game/rules/LevelTable.h"
+#include "game/rules/Rules.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "game/Rules.h"
+#include "game/rules/Rules.h"
 
 #include <bit>
 
-#include "game/LevelTable.h"
+#include "game/rules/LevelTable.h"
 
 namespace Rules {
 

@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <random>
 
-#include "game/LevelTable.h"
-#include "game/Rules.h"
+#include "game/rules/LevelTable.h"
+#include "game/rules/Rules.h"
 
 namespace Rules {
 // How gtest shows a move that differs.

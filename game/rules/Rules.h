@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/FlyDirection.h"
+#include "game/rules/FlyDirection.h"
 
 // The game's rules as plain functions over plain state, so that moves can be
 // tested, replayed and searched without any window, cube control or timer.
