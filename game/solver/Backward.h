@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/solver/SteppedSearch.h"
+#include "game/solver/SteppedSearch.h"
 
 namespace Solver {
 

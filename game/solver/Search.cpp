@@ -1,10 +1,10 @@
-#include "tools/solver/Search.h"
+#include "game/solver/Search.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "tools/solver/Backward.h"
-#include "tools/solver/Forward.h"
+#include "game/solver/Backward.h"
+#include "game/solver/Forward.h"
 
 namespace Solver {
 

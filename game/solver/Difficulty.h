@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "game/rules/Rules.h"
 
@@ -35,5 +36,16 @@ bool FullySymmetric(const Rules::Board& board);
 // The number of the 64 inner cells in which two boards differ, the least over
 // every symmetry applied to the second one.
 int Distance(const Rules::Board& a, const Rules::Board& b);
+
+// The closest of a list of boards: its number (its place in the list counted
+// from 1; the first of equals) and its Distance.
+struct Nearest {
+  int Number = 0;
+  int Distance = 65;  // farther than any two boards lie
+};
+
+// The board of `boards` closest to `board`, passing over number `skip` (the
+// board itself, when it is one of them); number 0 when none is left.
+Nearest NearestOf(const Rules::Board& board, const std::vector<Rules::Board>& boards, int skip = 0);
 
 }  // namespace Solver

@@ -1,7 +1,7 @@
-#include "tools/solver/Unclick.h"
+#include "game/solver/Unclick.h"
 
-#include "tools/solver/BoardLines.h"
-#include "tools/solver/LineUndo.h"
+#include "game/solver/BoardLines.h"
+#include "game/solver/LineUndo.h"
 
 namespace Solver {
 

@@ -9,7 +9,7 @@
 
 #include "game/rules/LevelTable.h"
 #include "game/rules/Rules.h"
-#include "tests/tools/solver/RunTool.h"
+#include "tests/solver/RunTool.h"
 
 namespace {
 

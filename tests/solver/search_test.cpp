@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/rules/Rules.h"
-#include "tools/solver/Search.h"
+#include "game/solver/Search.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "tools/solver/Difficulty.h"
+#include "game/solver/Difficulty.h"
 
 #include <algorithm>
 #include <bit>
 #include <vector>
 
-#include "tools/solver/BoardLines.h"
+#include "game/solver/BoardLines.h"
 
 namespace Solver {
 
@@ -81,6 +81,16 @@ int Distance(const Rules::Board& a, const Rules::Board& b) {
   int least = 64;
   for (int s = 0; s < kSymmetries; ++s) least = std::min(least, std::popcount(a.Inner ^ Transformed(b, s).Inner));
   return least;
+}
+
+Nearest NearestOf(const Rules::Board& board, const std::vector<Rules::Board>& boards, int skip) {
+  Nearest nearest;
+  for (int number = 1; number <= static_cast<int>(boards.size()); ++number) {
+    if (number == skip) continue;
+    const int distance = Distance(board, boards[number - 1]);
+    if (distance < nearest.Distance) nearest = {number, distance};
+  }
+  return nearest;
 }
 
 }  // namespace Solver

@@ -1,4 +1,4 @@
-#include "tools/solver/Drafts.h"
+#include "game/solver/Drafts.h"
 
 #include <fstream>
 

@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "game/rules/LevelTable.h"
 #include "game/rules/Rules.h"
-#include "tools/solver/Difficulty.h"
-#include "tools/solver/Search.h"
+#include "game/solver/Difficulty.h"
+#include "game/solver/Search.h"
 
 namespace {
 
@@ -73,6 +74,27 @@ TEST(Distance, CountsDifferingInnerCellsUnderTheBestSymmetry) {
   EXPECT_EQ(Solver::Distance(With({{2, 2}, {5, 5}}), Board{}), 2);
   // Measured either way round.
   EXPECT_EQ(Solver::Distance(Level(3), Level(4)), Solver::Distance(Level(4), Level(3)));
+}
+
+TEST(Distance, TheNearestIsTheFirstClosestBoardPassingOverTheSkippedOne) {
+  const Board a = With({{2, 2}});
+  const Board b = With({{2, 2}, {3, 2}});
+  const Board c = With({{9, 9}});  // a turned half round
+  const std::vector<Board> boards{a, b, c, b};
+  struct Case {
+    Board Layout;
+    int Skip;
+    int Number;
+    int Distance;
+  };
+  const Case cases[] = {
+      {a, 0, 1, 0}, {a, 1, 3, 0}, {b, 2, 4, 0}, {With({{5, 5}}), 0, 1, 2}, {With({{3, 2}}), 0, 2, 1}};
+  for (const Case& k : cases) {
+    const Solver::Nearest nearest = Solver::NearestOf(k.Layout, boards, k.Skip);
+    EXPECT_EQ(nearest.Number, k.Number) << k.Layout.Inner << " skipping " << k.Skip;
+    EXPECT_EQ(nearest.Distance, k.Distance) << k.Layout.Inner << " skipping " << k.Skip;
+  }
+  EXPECT_EQ(Solver::NearestOf(a, {a}, 1).Number, 0);
 }
 
 TEST(Stacking, PlayersWinWhereEveryAllowedClickBuildsAndLoseWhereNoneDoes) {

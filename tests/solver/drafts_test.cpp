@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/tools/solver/RunTool.h"
-#include "tools/solver/Drafts.h"
+#include "tests/solver/RunTool.h"
+#include "game/solver/Drafts.h"
 
 namespace {
 

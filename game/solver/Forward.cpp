@@ -1,4 +1,4 @@
-#include "tools/solver/Forward.h"
+#include "game/solver/Forward.h"
 
 namespace Solver {
 

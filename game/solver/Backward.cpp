@@ -1,10 +1,10 @@
-#include "tools/solver/Backward.h"
+#include "game/solver/Backward.h"
 
 #include <array>
 
-#include "tools/solver/BoardLines.h"
-#include "tools/solver/LineUndo.h"
-#include "tools/solver/Unclick.h"
+#include "game/solver/BoardLines.h"
+#include "game/solver/LineUndo.h"
+#include "game/solver/Unclick.h"
 
 namespace Solver {
 

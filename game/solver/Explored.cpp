@@ -1,4 +1,4 @@
-#include "tools/solver/Explored.h"
+#include "game/solver/Explored.h"
 
 namespace Solver {
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "game/rules/Rules.h"
-#include "tools/solver/Backward.h"
+#include "game/solver/Backward.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 
 #include "game/rules/LevelTable.h"
 #include "game/rules/Rules.h"
-#include "tools/solver/Difficulty.h"
-#include "tools/solver/Search.h"
+#include "game/solver/Difficulty.h"
+#include "game/solver/Search.h"
 
 namespace {
 
@@ -51,8 +51,9 @@ int RequiredInnerMoves(int level) {
 // The stored solutions, "N: X,Y X,Y ..." a line.
 std::map<int, std::vector<Rules::Cell>> StoredSolutions() {
   std::map<int, std::vector<Rules::Cell>> stored;
-  std::ifstream file(QZ_SOLUTIONS);
-  EXPECT_TRUE(file) << "cannot read " << QZ_SOLUTIONS;
+  const char* path = QZ_TEST_DATA_DIR "/solutions.txt";
+  std::ifstream file(path);
+  EXPECT_TRUE(file) << "cannot read " << path;
   for (std::string line; std::getline(file, line);) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream words(line);

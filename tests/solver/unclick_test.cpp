@@ -6,8 +6,8 @@
 #include <random>
 
 #include "game/rules/Rules.h"
-#include "tools/solver/BoardLines.h"
-#include "tools/solver/Unclick.h"
+#include "game/solver/BoardLines.h"
+#include "game/solver/Unclick.h"
 
 namespace {
 

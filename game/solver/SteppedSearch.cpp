@@ -1,4 +1,4 @@
-#include "tools/solver/SteppedSearch.h"
+#include "game/solver/SteppedSearch.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tools/solver/LineUndo.h"
+#include "game/solver/LineUndo.h"
 
 #include <array>
 

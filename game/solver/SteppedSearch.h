@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/rules/Rules.h"
-#include "tools/solver/Explored.h"
+#include "game/solver/Explored.h"
 
 namespace Solver {
 
