@@ -2,22 +2,23 @@
 
 // One block per level, one line per column X from the left, each column
 // from the top row down; read sideways, a block is the level mirrored on its
-// diagonal. From level 11 on the levels climb in four bands of five (11-15,
-// 16-20, 21-25, 26-30): no random stacker builds any of them, each band needs
-// more moves of inner cubes than the one before (none, at least 1, 2, 3) and
-// has a longer median shortest solution. Levels 11 to 25 are pictures; from
-// 16 on most have a part that floats off the rest (a clapper, a stem, a
-// handle, a loose cube): a cube stops there only against one that has to be
-// moved on afterwards, which cubes shot out of notches (cells walled on three
-// sides) do. Levels 26 to 30 grew out of small knots in the top left corner,
-// one cell flipped at a time, a change kept while the fewest inner moves
-// stayed at three or more and the shortest solution grew, and now and then
-// also when it shrank a little, which let the search step off a peak and
-// climb another (26 and 28 to 30 drifted that way far from 27): scattered
-// shapes in which nearly every cube stops only against one that is shot on
-// afterwards, so each needs nine to twenty-three inner moves. The
-// bookcases, 28 to 30, stand in three rows with empty lanes between them,
-// along which the stoppers are shot to and fro.
+// diagonal. After the given ten the levels climb in bands: no random stacker
+// builds any of them, and each band needs more moves of inner cubes than the
+// one before and has a longer median shortest solution; the bands and their
+// bounds are the constants of tests/solver/level_climb_test.cpp, which holds
+// the table to them. Levels 11 to 25 are pictures; from 16 on most have a
+// part that floats off the rest (a clapper, a stem, a handle, a loose cube):
+// a cube stops there only against one that has to be moved on afterwards,
+// which cubes shot out of notches (cells walled on three sides) do. Levels 26
+// to 30 grew out of small knots in the top left corner, one cell flipped at a
+// time, a change kept while the fewest inner moves stayed at their band's
+// least and the shortest solution grew, and now and then also when it shrank
+// a little, which let the search step off a peak and climb another (26 and 28
+// to 30 drifted that way far from 27): scattered shapes in which nearly every
+// cube stops only against one that is shot on afterwards, so each needs many
+// inner moves (qz-solver --table counts them). The bookcases, 28 to 30, stand
+// in three rows with empty lanes between them, along which the stoppers are
+// shot to and fro.
 const std::uint8_t LevelTable[LevelCount * 100] = {
     // Level 1
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,

@@ -2,18 +2,19 @@
 // the rules, the stored solutions giving the length of a shortest one and the
 // exhaustive search showing that none is shorter.
 //
-// The rules they keep: no seeded stacker wins more than 1 % of its tries from
-// level 11 on; the fewest inner moves are at least 1 for levels 16 to 20, 2
-// for 21 to 25 and 3 for 26 to 30; the median shortest solution rises from
-// band to band (11-15, 16-20, 21-25, 26-30) and reaches 45 clicks in the last;
-// at most four of the twenty are the same under all eight symmetries of the
-// square and at most five share one count of cubes; and no two of all thirty
-// levels lie closer than 10 inner cells apart under any symmetry.
+// The rules they keep, whose bounds are the constants below and nowhere
+// else (the level table's comment and the README point here): hardly a
+// seeded stacker wins; the levels stand in bands, each needing more inner
+// moves than the one before; the median shortest solution rises from band to
+// band and reaches a length in the last; few of them are the same under all
+// eight symmetries of the square and few share one count of cubes; and no two
+// of all the levels lie close together under any symmetry.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -27,11 +28,19 @@
 
 namespace {
 
+// The designed levels, from kFirstDesigned to the last, stand in bands of
+// kBandSize.
 constexpr int kFirstDesigned = 11;
 constexpr int kBandSize = 5;
+// The fewest inner moves every level of each band needs.
+constexpr int kBandInnerMoves[] = {0, 1, 2, 3};
+static_assert(kFirstDesigned + kBandSize * std::ssize(kBandInnerMoves) == LevelCount + 1, "bands cover the table");
 constexpr int kMaxStackingWins = Solver::kStackingTries / 100;
+// The least median shortest solution of the last band, in clicks.
 constexpr int kLastBandMedian = 45;
+// In inner cells, the least over the symmetries.
 constexpr int kMinDistance = 10;
+// Of the designed levels.
 constexpr int kMaxFullySymmetric = 4;
 constexpr int kMaxSharingACount = 5;
 // Enough for the proof of every level of the table; a level that needs more
@@ -40,13 +49,7 @@ constexpr std::int64_t kProofBoards = 20'000'000;
 
 Rules::Board Level(int level) { return Rules::FromLayout(LevelLayout(level)); }
 
-// The fewest inner moves a level of each band must need.
-int RequiredInnerMoves(int level) {
-  if (level >= 26) return 3;
-  if (level >= 21) return 2;
-  if (level >= 16) return 1;
-  return 0;
-}
+int Band(int level) { return (level - kFirstDesigned) / kBandSize; }
 
 // The stored solutions, "N: X,Y X,Y ..." a line.
 std::map<int, std::vector<Rules::Cell>> StoredSolutions() {
@@ -115,15 +118,15 @@ TEST(LevelClimb, InnerMovesAndShortestSolutionsClimbByBand) {
     const std::vector<Rules::Cell>& clicks = stored.at(level);
     ASSERT_TRUE(Replays(clicks, target));
     storedInner.push_back(static_cast<int>(clicks.size()) - target.Cubes());
-    EXPECT_GE(storedInner.back(), RequiredInnerMoves(level));
+    EXPECT_GE(storedInner.back(), kBandInnerMoves[Band(level)]);
   }
   // Shown exhaustively: no solution with fewer inner moves than the stored.
   const std::vector<int> shown = ShownLeastInnerMoves(storedInner);
-  std::vector<std::vector<int>> bands((LevelCount - kFirstDesigned + 1) / kBandSize);
+  std::vector<std::vector<int>> bands(std::size(kBandInnerMoves));
   for (int level = kFirstDesigned; level <= LevelCount; ++level) {
     const std::size_t i = static_cast<std::size_t>(level - kFirstDesigned);
     EXPECT_EQ(shown[i], storedInner[i]) << "level " << level;
-    bands[i / kBandSize].push_back(Level(level).Cubes() + storedInner[i]);
+    bands[Band(level)].push_back(Level(level).Cubes() + storedInner[i]);
   }
   for (std::size_t band = 1; band < bands.size(); ++band) {
     EXPECT_LT(Median(bands[band - 1]), Median(bands[band])) << "band " << band + 1;
