@@ -148,6 +148,17 @@ Clicks ActiveClicks(const Board& board) {
   return clicks;
 }
 
+bool Replays(const std::vector<Cell>& clicks, const Board& sample) {
+  Board field;
+  for (const Cell& click : clicks) {
+    if (Solved(field, sample)) return false;
+    const Board next = Click(field, click.X, click.Y);
+    if (next == field) return false;
+    field = next;
+  }
+  return Solved(field, sample);
+}
+
 Board FromLayout(const std::uint8_t* layout) {
   Board board;
   for (int x = FieldLow + 1; x < FieldHigh; ++x) {

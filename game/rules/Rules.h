@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "game/rules/FlyDirection.h"
 
@@ -98,6 +99,11 @@ Clicks ActiveClicks(const Board& board);
 // The play field is solved when its inner cells are occupied exactly where
 // the sample's are.
 inline bool Solved(const Board& field, const Board& sample) { return field.Inner == sample.Inner; }
+
+// Whether the clicks play from the border-only field as a solution must: each
+// one changes the field, and the field matches the sample after the last one
+// and not before.
+bool Replays(const std::vector<Cell>& clicks, const Board& sample);
 
 // The board of a 100-byte layout laid out like the level table.
 Board FromLayout(const std::uint8_t* layout);

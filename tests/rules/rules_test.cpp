@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <random>
+#include <vector>
 
 #include "game/rules/LevelTable.h"
 #include "game/rules/Rules.h"
@@ -195,6 +196,25 @@ TEST(RulesClick, LevelOneByItsWalkthrough) {
   }
   EXPECT_TRUE(Rules::Solved(field, level1));
   EXPECT_EQ(field.Cubes(), 16);
+}
+
+// A solution changes the field with every click and solves it with its last.
+TEST(RulesReplays, OnlyClicksThatEachMoveAndSolveAtTheLast) {
+  // Three launches; then the cube on (9, 2), walled on three sides, flies to
+  // (2, 2), and from there back again.
+  const Board sample = With({{2, 3}, {9, 2}, {9, 3}});
+  struct ReplayCase {
+    const char* Name;
+    std::vector<Cell> Clicks;
+    bool Replays;
+  };
+  const ReplayCase cases[] = {
+      {"the solution", {{1, 2}, {10, 3}, {9, 10}}, true},
+      {"one click short", {{1, 2}, {10, 3}}, false},
+      {"solved before the last click", {{1, 2}, {10, 3}, {9, 10}, {9, 2}, {2, 2}}, false},
+      {"a corner clicked on the way", {{1, 2}, {1, 1}, {10, 3}, {9, 10}}, false},
+  };
+  for (const ReplayCase& c : cases) EXPECT_EQ(Rules::Replays(c.Clicks, sample), c.Replays) << c.Name;
 }
 
 // Exactly the listed cells change the board when clicked, on boards from

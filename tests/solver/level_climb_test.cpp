@@ -69,16 +69,6 @@ std::map<int, std::vector<Rules::Cell>> StoredSolutions() {
   return stored;
 }
 
-bool Replays(const std::vector<Rules::Cell>& clicks, const Rules::Board& target) {
-  Rules::Board field;
-  for (const Rules::Cell& c : clicks) {
-    const Rules::Board next = Rules::Click(field, c.X, c.Y);
-    if (next == field || Rules::Solved(field, target)) return false;
-    field = next;
-  }
-  return Rules::Solved(field, target);
-}
-
 int Median(std::vector<int> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -116,7 +106,7 @@ TEST(LevelClimb, InnerMovesAndShortestSolutionsClimbByBand) {
     const Rules::Board target = Level(level);
     ASSERT_TRUE(stored.count(level));
     const std::vector<Rules::Cell>& clicks = stored.at(level);
-    ASSERT_TRUE(Replays(clicks, target));
+    ASSERT_TRUE(Rules::Replays(clicks, target));
     storedInner.push_back(static_cast<int>(clicks.size()) - target.Cubes());
     EXPECT_GE(storedInner.back(), kBandInnerMoves[Band(level)]);
   }

@@ -8,8 +8,8 @@
 #include "game/rules/Rules.h"
 #include "game/solver/Search.h"
 
-// What the solver's programs share: layouts measured side by side, each on a
-// core of its own, and the levels of the table as boards.
+// What the solver's programs share: layouts measured side by side on several
+// threads, and the levels of the table as boards.
 namespace Solver {
 
 // Runs work(0) .. work(count - 1), each once and in no set order, shared out

@@ -43,19 +43,6 @@ namespace {
 
 enum class Form { Full, Compact, Table };
 
-// The clicks must play as the rules say: each one moves something, the field
-// matches the layout after the last one and not before.
-bool Replays(const Solver::Job& job) {
-  Rules::Board board;
-  for (const Rules::Cell& click : job.Measured.Shortest.Clicks) {
-    if (Rules::Solved(board, job.Board)) return false;
-    const Rules::Board next = Rules::Click(board, click.X, click.Y);
-    if (next == board) return false;
-    board = next;
-  }
-  return Rules::Solved(board, job.Board);
-}
-
 void PrintClicks(const Solver::Job& job) {
   for (const Rules::Cell& click : job.Measured.Shortest.Clicks) std::printf(" %d,%d", click.X, click.Y);
   std::printf("\n");
@@ -149,7 +136,7 @@ int main(int argc, char** argv) {
       ++failures;
       continue;
     }
-    if (!Replays(job)) {
+    if (!Rules::Replays(solution.Clicks, job.Board)) {
       std::fprintf(stderr, "level %d: the solution found does not replay under the rules\n", level);
       ++failures;
       continue;
