@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/Rules.h"
+#include "game/rules/Rules.h"
 
 class TKwado;
 

@@ -3,7 +3,7 @@
 // cubes and the sounds.
 
 #include "game/Kwado.h"
-#include "game/Rules.h"
+#include "game/rules/Rules.h"
 #include "main/main.h"
 #include "sound/PlayResourceSound.h"
 

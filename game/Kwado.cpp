@@ -1,6 +1,6 @@
 #include "game/Kwado.h"
 
-#include "game/Rules.h"
+#include "game/rules/Rules.h"
 #include "platform/vcl/WinControl.h"
 #include "main/main.h"
 #include "sound/PlayResourceSound.h"

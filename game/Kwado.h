@@ -3,7 +3,7 @@
 // panel from it, keeps ActiveGrid up to date when it moves, and shows as an
 // arrow the way it would fly if clicked. A click on a field cube launches it.
 
-#include "game/FlyDirection.h"
+#include "game/rules/FlyDirection.h"
 #include "platform/vcl/Image.h"
 
 class TWinControl;

@@ -1,7 +1,7 @@
 // The board builders, the solved test and the clearing of the field.
 
 #include "game/Kwado.h"
-#include "game/LevelTable.h"
+#include "game/rules/LevelTable.h"
 #include "main/main.h"
 #include "sound/PlayResourceSound.h"
 #include "windows/finish.h"

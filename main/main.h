@@ -7,7 +7,7 @@
 #include "controls/OutlookB.h"
 #include "controls/TrPanel.h"
 #include "game/CubeGrid.h"
-#include "game/FlyDirection.h"
+#include "game/rules/FlyDirection.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Image.h"
 #include "platform/vcl/Timer.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/Kwado.h"
-#include "game/Rules.h"
+#include "game/rules/Rules.h"
 #include "main/main.h"
 #include "platform/host/fake/FakeHost.h"
 #include "platform/vcl/Application.h"

@@ -1,7 +1,7 @@
 // Levels: the builders, the solved test, the level-solved and final windows,
 // and the level display across the tens.
 
-#include "game/LevelTable.h"
+#include "game/rules/LevelTable.h"
 #include "tests/game/Harness.h"
 #include "tests/game/Screen.h"
 

@@ -1,7 +1,7 @@
 // The program at start: where its window stands, what its first frames show
 // region by region, and that nothing moves before a click.
 
-#include "game/LevelTable.h"
+#include "game/rules/LevelTable.h"
 #include "tests/game/Screen.h"
 #include "tests/program/Program.h"
 

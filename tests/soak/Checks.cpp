@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/Kwado.h"
-#include "game/LevelTable.h"
-#include "game/Rules.h"
+#include "game/rules/LevelTable.h"
+#include "game/rules/Rules.h"
 #include "main/main.h"
 #include "tests/game/Harness.h"
 #include "tests/gdi/read_pixels.h"

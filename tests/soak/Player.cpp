@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "game/LevelTable.h"
+#include "game/rules/LevelTable.h"
 #include "platform/vcl/Mouse.h"
 #include "tests/game/Harness.h"
 #include "tests/soak/Checks.h"

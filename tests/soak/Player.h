@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Rules.h"
+#include "game/rules/Rules.h"
 #include "platform/host/fake/FakeHost.h"
 
 class TForm;

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/LevelTable.h"
+#include "game/rules/LevelTable.h"
 
 namespace soak {
 

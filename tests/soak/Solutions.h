@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Rules.h"
+#include "game/rules/Rules.h"
 
 namespace soak {
 

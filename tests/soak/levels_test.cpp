@@ -9,7 +9,7 @@
 #include <functional>
 #include <sstream>
 
-#include "game/LevelTable.h"
+#include "game/rules/LevelTable.h"
 #include "tests/program/Program.h"
 #include "tests/soak/Checks.h"
 #include "tests/soak/Solutions.h"

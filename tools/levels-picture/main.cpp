@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/LevelTable.h"
+#include "game/rules/LevelTable.h"
 
 namespace {
 

@@ -34,8 +34,9 @@
 #include <thread>
 #include <vector>
 
-#include "tools/solver/Drafts.h"
-#include "tools/solver/Search.h"
+#include "game/solver/Drafts.h"
+#include "game/solver/Search.h"
+#include "tools/solver/Jobs.h"
 
 namespace {
 
@@ -137,10 +138,8 @@ int main(int argc, char** argv) {
   if (argc > 5) settings.MaxBoards = std::atoll(argv[5]);
   if (argc > 6) settings.Seed = std::strtoull(argv[6], nullptr, 10);
   if (argc > 7) settings.Temperature = std::atof(argv[7]);
-  std::vector<std::thread> threads;
-  for (std::size_t i = 0; i < settings.Threads; ++i) {
-    threads.emplace_back(Climb, std::cref(drafts[i % drafts.size()]), std::cref(settings), settings.Seed * 1000 + i);
-  }
-  for (std::thread& thread : threads) thread.join();
+  // One climb a thread, all at once.
+  Solver::ShareOut(settings.Threads, settings.Threads,
+                   [&](std::size_t i) { Climb(drafts[i % drafts.size()], settings, settings.Seed * 1000 + i); });
   return 0;
 }
