@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Idle CPU of the real game beside the idle baseline, over the same spans in
 # the same run (three of SECONDS each; the medians count), then the game's
 # peak resident memory once a move has been played (which opens the audio
@@ -13,7 +14,10 @@ results=${3:-/dev/null}
 . "$here/processes.sh"
 
 # Threads are counted, since one that ends inside a span takes its time with it.
-threads() { ls /proc/"$1"/task | wc -l; }
+threads() {
+  local tasks=(/proc/"$1"/task/*)
+  echo ${#tasks[@]}
+}
 
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 "$build/bench/idle_baseline" & base=$!
@@ -22,8 +26,8 @@ export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 # The two run on two cores of their own, which swap between the spans: the
 # machine's load and its cores differ from moment to moment by as much as the
 # figure sought, and the median of the spans sets that aside.
-cores=($(taskset -pc $$ 2>/dev/null | awk -F': ' '{print $2}' | tr ',' ' ' |
-  awk '{for (i = 1; i <= NF; ++i) { n = split($i, r, "-"); for (c = r[1]; c <= r[n]; ++c) print c }}' | tail -n 2))
+mapfile -t cores < <(taskset -pc $$ 2>/dev/null | awk -F': ' '{print $2}' | tr ',' ' ' |
+  awk '{for (i = 1; i <= NF; ++i) { n = split($i, r, "-"); for (c = r[1]; c <= r[n]; ++c) print c }}' | tail -n 2)
 pin() {  # SPAN
   [ ${#cores[@]} -eq 2 ] || return 0
   taskset -pc "${cores[$(($1 % 2))]}" $base >/dev/null

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Peak resident memory (VmHWM) of the game beside a minimal SDL window of the
 # same size that waits for events with no time limit (bench/idle_wait), in the
 # same run: the game is started as a player starts it, with no driver forced,
@@ -13,7 +14,17 @@ results=${2:-/dev/null}
 . "$here/../tests/xvfb.sh"
 
 started=()  # the processes this script started, ended and waited for at its exit
-trap 'for p in "${started[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; stop_xvfb' EXIT
+# Under set -e a failing command would end the trap early, so the ends and
+# waits (a killed process's wait fails) may fail.
+finish() {
+  local p
+  for p in "${started[@]}"; do
+    kill "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  done
+  stop_xvfb
+}
+trap finish EXIT
 [ -n "${DISPLAY:-}" ] || start_xvfb || { echo "bench: $xvfb_error" >&2; exit 1; }
 
 # The client-area geometry WIDTHxHEIGHT+X+Y of the shown window of process PID.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash source-path=SCRIPTDIR
 # Sourced by the benchmark scripts that run the game beside a baseline
 # process: `base` and `game` hold their PIDs once started, and both are ended
 # and waited for at exit, with the private Xvfb started here unless DISPLAY

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Wake-ups of the real game beside bench/idle_wait (a window that waits for
 # events with no time limit), idle at level 1 and then after a played move
 # with its sounds: voluntary context switches per second summed over every
@@ -16,7 +17,10 @@ results=${3:-/dev/null}
 # Voluntary switches over all threads of PID. A thread that ends inside the
 # span takes its counts with it, which is reported.
 switches() { cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches/ {n += $2} END {printf "%d", n}'; }
-tasks() { ls /proc/"$1"/task | sort | tr '\n' ' '; }
+tasks() {
+  local tasks=(/proc/"$1"/task/*)
+  echo "${tasks[@]##*/}"
+}
 by_thread() {  # PID: "name switches" of each thread
   for t in /proc/"$1"/task/*; do
     printf '%s %s\n' "$(cat "$t/comm")" "$(awk '/^voluntary_ctxt_switches/ {print $2}' "$t/status")"

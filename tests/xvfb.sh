@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by every script that needs an X server of its own (the end-to-end
 # tests, the X11 tests, the packaging check, the benchmarks):
 #   start_xvfb [DEPTH]  starts a private Xvfb of xvfb_width x xvfb_height
@@ -14,6 +15,7 @@ xvfb_height=1024
 xvfb_pid=""
 xvfb_error=""
 
+# shellcheck disable=SC2120 # DEPTH may be left to its default
 start_xvfb() {
   local depth=${1:-24} dir
   dir=$(mktemp -d)
@@ -27,12 +29,14 @@ start_xvfb() {
     sleep 0.1
   done
   if [ ! -s "$dir/display" ]; then
+    # shellcheck disable=SC2034 # read by the scripts that source this
     xvfb_error="Xvfb did not start: $(cat "$dir/log")"
     rm -rf "$dir"
     stop_xvfb
     return 1
   fi
-  export DISPLAY=":$(head -n1 "$dir/display")"
+  DISPLAY=":$(head -n1 "$dir/display")"
+  export DISPLAY
   rm -rf "$dir"
 }
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Drives the real program in a real window on a private Xvfb display with
 # synthetic clicks and checks it by screenshots.
 #   e2e.sh QZ_EXECUTABLE SOURCE_DIR CASE
@@ -9,7 +10,6 @@ qz=$1
 case=$3
 label="e2e_${case//-/_}"
 pictures="$2/resources/pictures"
-# shellcheck source=tests/e2e/screen.sh
 . "$(dirname "$0")/screen.sh"
 
 # Without a display, started as from an ssh shell (no display named, no
@@ -31,11 +31,9 @@ fi
 . "$(dirname "$0")/../needs.sh" Xvfb xdotool xwininfo import convert compare identify
 
 start_xvfb || fail "an X server" "$xvfb_error"
-export SDL_AUDIODRIVER=dummy
-# The real X driver, whatever the test environment names for the unit tests.
-export SDL_VIDEODRIVER=x11
 
-start_qz
+# The real X driver, whatever the test environment names for the unit tests.
+start_qz SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 wait_for 100 main_from_x || fail "a main window" "none"
 await_first_frame 50
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # The real program on the desktops players have, each on a private Xvfb:
 #   bare     the X server alone, no window manager
 #   openbox  the X server with a stacking window manager
@@ -16,17 +17,16 @@ set -euo pipefail
 qz=$1
 desktop=$3
 label="e2e_desktop_$desktop"
-needs="$(dirname "$0")/../needs.sh"
 case $desktop in
-  bare) . "$needs" Xvfb xdotool xwininfo xprop xdpyinfo import convert compare identify od ;;
-  openbox) . "$needs" Xvfb xdotool xwininfo xprop xdpyinfo import convert compare identify od openbox wmctrl ;;
-  wayland) . "$needs" Xvfb xdotool xwininfo xprop xdpyinfo import convert compare identify od weston ;;
+  bare) server=() ;;
+  openbox) server=(openbox wmctrl) ;;
+  wayland) server=(weston) ;;
   *) echo "unknown desktop: $desktop"; exit 2 ;;
 esac
+. "$(dirname "$0")/../needs.sh" Xvfb xdotool xwininfo xprop xdpyinfo import convert compare identify od "${server[@]}"
 
 pictures="$2/resources/pictures"
 shots=${4:-}
-# shellcheck source=tests/e2e/screen.sh
 . "$(dirname "$0")/screen.sh"
 
 # The pointer in a corner off the program's windows: on Wayland its cursor is

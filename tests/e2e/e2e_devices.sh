@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # The real program under Xvfb on devices that are not quite right: a sound
 # device that never opens or stops taking samples (SDL's disk driver on a
 # FIFO), a screen it cannot draw on, an X server that goes away; signals in
@@ -12,7 +13,6 @@ qz=$1
 case=$3
 label="e2e_devices_${case//-/_}"
 pictures="$2/resources/pictures"
-# shellcheck source=tests/e2e/screen.sh
 . "$(dirname "$0")/screen.sh"
 
 xvfb() {  # DEPTH

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # The side windows of the real program under Xvfb: the About button opens
 # About centred on the main window, a click on its web line hands the web
 # address to the desktop's link opener (a logging stand-in first on PATH) and
@@ -13,7 +14,6 @@ label=e2e_windows
 pictures=$2/resources/pictures
 web_link=$(sed -n 's/.*WebPageLink\[\] = "\(.*\)";/\1/p' "$2/windows/Links.h")
 shots=${3:-}
-# shellcheck source=tests/e2e/screen.sh
 . "$(dirname "$0")/screen.sh"
 
 # The link opener the program's host hands links to: it only writes them down.

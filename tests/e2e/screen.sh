@@ -1,3 +1,4 @@
+# shellcheck shell=bash source-path=SCRIPTDIR
 # The helpers of every end-to-end script, sourced after it has set:
 #   label     the run's name in what it prints (its ctest name)
 #   qz        the program's executable
@@ -7,7 +8,7 @@
 # started and removes it. A check that fails calls `fail`, which says what was
 # expected and what was seen and exits 1; a missing program skips first
 # through tests/needs.sh.
-# shellcheck source=tests/xvfb.sh
+: "${label:?}" "${qz:?}" "${pictures:?}"
 . "$(dirname "${BASH_SOURCE[0]}")/../xvfb.sh"
 
 work=$(mktemp -d)
@@ -143,12 +144,12 @@ find_picture() {  # NAME ROW WIDTH
   convert "$pictures/$1.bmp" -crop "${3}x1+0+$2" +repage -depth 8 rgb:- | od -An -v -tx1 | tr -d ' \n' >"$work/needle"
   convert "$last" -depth 8 rgb:- | od -An -v -tx1 | tr -d ' \n' >"$work/screen"
   local offset
-  for offset in $(grep -ob -f "$work/needle" "$work/screen" | cut -d: -f1); do
+  while read -r offset; do
     if ((offset % 6 == 0)); then
       echo $((offset / 6 % xvfb_width)) $((offset / 6 / xvfb_width - $2))
       return
     fi
-  done
+  done < <(grep -ob -f "$work/needle" "$work/screen" | cut -d: -f1)
 }
 
 # --- The main window.
@@ -256,39 +257,46 @@ landed() {
   shows_cube field 9 5 Form1_imSource && shows_empty field 2 5
 }
 
-# Succeeds when the close button's frame, raised under a resting pointer, shows.
-hover_lights() {
-  local bx=$((win_x + 724)) by=$((win_y + 14))
-  xdotool mousemove $((bx + 5)) $((by + 5))
-  sleep 0.1
-  xdotool mousemove $((bx + 11)) $((by + 8))
-  framed() {
-    shot hover
-    [ "$(pixel "$bx" "$by")" = FFFFFF ] && return 0
-    seen="the frame's corner at $bx,$by in $(pixel "$bx" "$by")"
-    return 1
-  }
-  wait_for 30 framed
+# Succeeds when a screenshot shows the close button's frame raised, as it
+# is under a resting pointer: its top-left corner white.
+close_framed() {
+  local at
+  shot hover
+  at=$(pixel $((win_x + 724)) $((win_y + 14)))
+  [ "$at" = FFFFFF ] && return 0
+  seen="the close button's corner in $at"
+  return 1
 }
 
-# Opens About by its button and waits until it shows centred on the main window.
+# Brings the pointer to rest over the close button, in two moves as a hand
+# does, and succeeds once its frame shows raised.
+hover_lights() {
+  xdotool mousemove $((win_x + 724 + 5)) $((win_y + 14 + 5))
+  sleep 0.1
+  xdotool mousemove $((win_x + 724 + 11)) $((win_y + 14 + 8))
+  wait_for 30 close_framed
+}
+
+# Succeeds when a screenshot shows About centred on the main window.
+about_open() {
+  local x y
+  read -r x y < <(centred 447 196)
+  shot about
+  shows_picture "$x" "$y" frmAbout_imAbout
+}
+
+# Opens About by its button and waits until it shows.
 open_about() {
   press about
-  about_open() {
-    local x y
-    read -r x y < <(centred 447 196)
-    shot about
-    shows_picture "$x" "$y" frmAbout_imAbout
-  }
   wait_for 50 about_open || fail "About centred on the main window" "$seen"
 }
 
 # Level 1 falls to eight launches from (5, 1) and eight from (6, 1), each
 # once the move before has ended.
 solve_level_one() {
-  local column k
+  local column
   for column in 5 6; do
-    for k in 1 2 3 4 5 6 7 8; do
+    for _ in 1 2 3 4 5 6 7 8; do
       click_cell field "$column" 1
       sleep 0.6
     done

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Starts the installed game on a private Xvfb and checks that its window's
 # class is the one the installed desktop entry names in StartupWMClass, so
 # that a desktop ties the running window to its entry and icon.
@@ -12,7 +13,7 @@ bindir=$2 datadir=$3
 root=$(mktemp -d)
 qz=""
 cleanup() {
-  [ -n "$qz" ] && kill "$qz" 2>/dev/null || true
+  [ -z "$qz" ] || kill "$qz" 2>/dev/null || true
   stop_xvfb
   wait 2>/dev/null || true
   rm -rf "$root"
