@@ -50,15 +50,12 @@ if [ "$(threads $base)" != "$bt" ] || [ "$(threads $game)" != "$gt" ]; then
 fi
 rss=$(awk '/VmRSS/ {print $2}' "/proc/$game/status")
 
-# A move: the baseline's window goes first, as it stands over the game's. The
-# second cube of the field's left border flies right, with its sounds.
+# A move: the baseline's window goes first, as it stands over the game's.
 stop "$base"
 base=""
-geometry=$(xwininfo -root -children | awk '/ 760x520\+/ { print $(NF-1); exit }')
-IFS='x+' read -r _ _ wx wy <<<"$geometry"
-xdotool mousemove $((wx + 26 + 10 + 16)) $((wy + 59 + 10 + 32 + 16)) click 1
+play_move "$game"
 sleep 2
-hwm=$(awk '/VmHWM/ {print $2}' "/proc/$game/status")
+hwm=$(hwm "$game")
 
 printf '%s' "$measured" | awk -v s="$seconds" -v rss="$rss" -v hwm="$hwm" -v out="$results" '
 function median(a, n,   i, j, t) {

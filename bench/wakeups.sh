@@ -50,12 +50,8 @@ sleep 0.5
 "$build/qz" & game=$!
 sleep 3  # both settle after start-up; the game's first idle second is over
 span idle
-# A move: the second cube of the field's left border flies right, with its
-# sounds. The game's window, shown last, stands over the other.
-id=$(timeout 10 xdotool search --sync --onlyvisible --pid "$game" 2>/dev/null | head -n 1)
-geometry=$(xwininfo -id "$id" | awk '/-geometry/ { print $2 }')
-IFS='x+' read -r _ _ wx wy <<<"$geometry"
-xdotool mousemove $((wx + 26 + 10 + 16)) $((wy + 59 + 10 + 32 + 16)) click 1
+# A move; the game's window, shown last, stands over the other.
+play_move "$game"
 sleep 3  # the flight ends and the audio device has been let go
 span after_move
 awk -v s="$seconds" -v gi="$(cat "$tmp/game_idle")" -v gm="$(cat "$tmp/game_after_move")" \
