@@ -50,7 +50,7 @@ case $desktop in
   openbox)
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     helpers+=($!)
-    wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
+    wm_up() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]]; }
     wait_for 100 wm_up || fail "openbox running" "$(cat "$work/openbox.log")"
     ;;
   wayland)
@@ -197,7 +197,7 @@ case $desktop in
     # Minimise iconifies; the window manager brings the window back, and
     # hover works again.
     press minimise
-    iconified() { xwininfo -id "$xid" | grep -q 'IsUnMapped'; }
+    iconified() { [[ $(xwininfo -id "$xid") == *IsUnMapped* ]]; }
     wait_for 30 iconified || fail "the window iconified on Minimise" "$(xwininfo -id "$xid" | grep 'Map State')"
     pass "Minimise iconifies the window"
     wmctrl -i -a "$xid"

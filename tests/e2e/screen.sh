@@ -34,7 +34,7 @@ expect() {  # WHAT CHECK...
 }
 
 # Ends the run as failed: the expectation, what was seen instead, the last
-# screenshot (kept beside the scratch folder) and what the program printed.
+# screenshot (kept as /tmp/LABEL-failed.png) and what the program printed.
 fail() {  # EXPECTED SEEN
   echo "FAIL ($label): expected $1; saw $2" >&2
   if [ -n "$last" ] && [ -f "$last" ]; then
