@@ -74,8 +74,8 @@ case $case in
     done
     xdotool mouseup 1
     want="${main_w}x${main_h}+$((win_x + 100))+$((win_y + 50))"
-    moved() { [ "$(main_geometry)" = "$want" ]; }
-    wait_for 30 moved || fail "the window at $want after a drag by (100, 50)" "$(main_geometry)"
+    dragged() { [ "$(main_geometry)" = "$want" ]; }
+    wait_for 30 dragged || fail "the window at $want after a drag by (100, 50)" "$(main_geometry)"
     ;;
   close)
     press close

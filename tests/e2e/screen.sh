@@ -60,6 +60,7 @@ finish() {  # STATUS COMMAND
 }
 trap 'finish $? "$BASH_COMMAND"' EXIT
 
+# The wall clock in milliseconds.
 now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
 
 # Runs the command after TENTHS until it succeeds, a tenth of a second apart,
@@ -83,6 +84,7 @@ start_qz() {  # [ENV...]
   qz_pid=$!
 }
 
+# Succeeds once the program started last has ended.
 qz_gone() { ! kill -0 "$qz_pid" 2>/dev/null; }
 
 # Waits up to TENTHS for the program to end with STATUS, and says how long it
@@ -117,7 +119,7 @@ differing() {  # X Y W H NAME PX PY
   { compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true; } | cut -d' ' -f1
 }
 
-# Succeeds when that area shows the picture's exactly; otherwise says in
+# Succeeds when that area shows the picture's pixels exactly; otherwise says in
 # `seen` what differed.
 shows() {  # X Y W H NAME PX PY
   local n
@@ -129,10 +131,9 @@ shows() {  # X Y W H NAME PX PY
 
 # Succeeds when the last screenshot shows the whole picture NAME at (X, Y).
 shows_picture() {  # X Y NAME
-  local size
-  size=$(identify -format '%w %h' "$pictures/$3.bmp")
-  # shellcheck disable=SC2086 # the size is two words
-  shows "$1" "$2" $size "$3" 0 0
+  local w h
+  read -r w h < <(identify -format '%w %h\n' "$pictures/$3.bmp")
+  shows "$1" "$2" "$w" "$h" "$3" 0 0
 }
 
 # The colour of a pixel of the last screenshot, as RRGGBB.
@@ -208,6 +209,7 @@ shows_empty() {  # field|sample X Y
   shows "$x" "$y" 32 32 Form1_ImageBk $((x - win_x)) $((y - win_y))
 }
 
+# A left click at a screen position, through the X server.
 click() { xdotool mousemove "$1" "$2" click 1; }
 
 # A click in the middle of a cell.
@@ -243,6 +245,7 @@ first_frame() {
   shows_cube field 1 1 Form1_imSource
 }
 
+# Waits up to TENTHS for the first frame, or ends the run.
 await_first_frame() {  # TENTHS
   wait_for "$1" first_frame || fail "the first frame within $(($1 / 10)) s" "$seen"
 }

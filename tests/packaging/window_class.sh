@@ -29,7 +29,8 @@ SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$root$bindir/qz" 2>"$root/qz.log" &
 qz=$!
 window=""
 for _ in $(seq 100); do
-  window=$(xwininfo -root -children 2>/dev/null | awk '/ 760x520\+/ { print $1; exit }')
+  # The awk reads to the end: under pipefail an early exit could fail xwininfo's write.
+  window=$(xwininfo -root -children 2>/dev/null | awk '!found && / 760x520\+/ { print $1; found = 1 }')
   [ -n "$window" ] && break
   sleep 0.1
 done
