@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Idle CPU of the real game beside the idle baseline, over the same spans in
 # the same run (three of SECONDS each; the medians count), then the game's
 # peak resident memory once a move has been played (which opens the audio
@@ -13,7 +14,10 @@ results=${3:-/dev/null}
 . "$here/processes.sh"
 
 # Threads are counted, since one that ends inside a span takes its time with it.
-threads() { ls /proc/"$1"/task | wc -l; }
+threads() {
+  local tasks=(/proc/"$1"/task/*)
+  echo ${#tasks[@]}
+}
 
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 "$build/bench/idle_baseline" & base=$!
@@ -22,8 +26,8 @@ export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 # The two run on two cores of their own, which swap between the spans: the
 # machine's load and its cores differ from moment to moment by as much as the
 # figure sought, and the median of the spans sets that aside.
-cores=($(taskset -pc $$ 2>/dev/null | awk -F': ' '{print $2}' | tr ',' ' ' |
-  awk '{for (i = 1; i <= NF; ++i) { n = split($i, r, "-"); for (c = r[1]; c <= r[n]; ++c) print c }}' | tail -n 2))
+mapfile -t cores < <(taskset -pc $$ 2>/dev/null | awk -F': ' '{print $2}' | tr ',' ' ' |
+  awk '{for (i = 1; i <= NF; ++i) { n = split($i, r, "-"); for (c = r[1]; c <= r[n]; ++c) print c }}' | tail -n 2)
 pin() {  # SPAN
   [ ${#cores[@]} -eq 2 ] || return 0
   taskset -pc "${cores[$(($1 % 2))]}" $base >/dev/null
@@ -46,15 +50,12 @@ if [ "$(threads $base)" != "$bt" ] || [ "$(threads $game)" != "$gt" ]; then
 fi
 rss=$(awk '/VmRSS/ {print $2}' "/proc/$game/status")
 
-# A move: the baseline's window goes first, as it stands over the game's. The
-# second cube of the field's left border flies right, with its sounds.
+# A move: the baseline's window goes first, as it stands over the game's.
 stop "$base"
 base=""
-geometry=$(xwininfo -root -children | awk '/ 760x520\+/ { print $(NF-1); exit }')
-IFS='x+' read -r _ _ wx wy <<<"$geometry"
-xdotool mousemove $((wx + 26 + 10 + 16)) $((wy + 59 + 10 + 32 + 16)) click 1
+play_move "$game"
 sleep 2
-hwm=$(awk '/VmHWM/ {print $2}' "/proc/$game/status")
+hwm=$(hwm "$game")
 
 printf '%s' "$measured" | awk -v s="$seconds" -v rss="$rss" -v hwm="$hwm" -v out="$results" '
 function median(a, n,   i, j, t) {

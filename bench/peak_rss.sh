@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Peak resident memory (VmHWM) of the game beside a minimal SDL window of the
 # same size that waits for events with no time limit (bench/idle_wait), in the
 # same run: the game is started as a player starts it, with no driver forced,
@@ -10,33 +11,18 @@ set -euo pipefail
 here=$(dirname "$0")
 build=${1:-build}
 results=${2:-/dev/null}
-. "$here/../tests/xvfb.sh"
+# The waiting window is the baseline.
+. "$here/processes.sh"
 
-started=()  # the processes this script started, ended and waited for at its exit
-trap 'for p in "${started[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; stop_xvfb' EXIT
-[ -n "${DISPLAY:-}" ] || start_xvfb || { echo "bench: $xvfb_error" >&2; exit 1; }
-
-# The client-area geometry WIDTHxHEIGHT+X+Y of the shown window of process PID.
-geometry_of() {  # PID
-  local id
-  id=$(timeout 10 xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n 1) || return 1
-  xwininfo -id "$id" | awk '/-geometry/ { print $2 }'
-}
-
-env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER "$build/bench/idle_wait" & window=$!
-started+=("$window")
-geometry_of "$window" >/dev/null
+env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER "$build/bench/idle_wait" & base=$!
+geometry_of "$base" >/dev/null
 env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER "$build/qz" & game=$!
-started+=("$game")
-geometry=$(geometry_of "$game")
-IFS='x+' read -r _ _ wx wy <<<"$geometry"
+geometry_of "$game" >/dev/null
 sleep 1
-# The second cube of the field's left border flies right, with its sounds.
-xdotool mousemove $((wx + 26 + 10 + 16)) $((wy + 59 + 10 + 32 + 16)) click 1
+play_move "$game"
 sleep 3
-hwm() { awk '/VmHWM/ { print $2 }' "/proc/$1/status"; }
 g=$(hwm "$game")
-w=$(hwm "$window")
+w=$(hwm "$base")
 awk -v g="$g" -v w="$w" -v out="$results" 'BEGIN {
   printf "%-36s %8.1f MB\n", "peak resident memory, idle window", w / 1024
   printf "%-36s %8.1f MB\n", "peak resident memory, game", g / 1024

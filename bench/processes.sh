@@ -1,3 +1,4 @@
+# shellcheck shell=bash source-path=SCRIPTDIR
 # Sourced by the benchmark scripts that run the game beside a baseline
 # process: `base` and `game` hold their PIDs once started, and both are ended
 # and waited for at exit, with the private Xvfb started here unless DISPLAY
@@ -19,3 +20,22 @@ trap 'stop "$game" "$base"; stop_xvfb' EXIT
 # Nanoseconds on a CPU over all threads of PID. A thread that ends inside the
 # span takes its time with it, which the callers count or report.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{t += $1} END {printf "%d", t}'; }
+
+# Peak resident memory of PID in kB.
+hwm() { awk '/VmHWM/ { print $2 }' "/proc/$1/status"; }
+
+# The client-area geometry WIDTHxHEIGHT+X+Y of the shown window of process
+# PID, once there is one (within 10 s).
+geometry_of() {  # PID
+  local id
+  id=$(timeout 10 xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n 1) || return 1
+  xwininfo -id "$id" | awk '/-geometry/ { print $2 }'
+}
+
+# A move with its sounds in the game's window (PID; no other window over
+# it): the second cube of the field's left border flies right.
+play_move() {  # PID
+  local wx wy
+  IFS='x+' read -r _ _ wx wy <<<"$(geometry_of "$1")"
+  xdotool mousemove $((wx + 26 + 10 + 16)) $((wy + 59 + 10 + 32 + 16)) click 1
+}

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # What `make bench` runs: every benchmark of bench/ on a private Xvfb (the
 # start-up benchmark needs a display), then the idle game's CPU and memory
 # beside the idle baseline, its peak memory and its wake-ups beside a window

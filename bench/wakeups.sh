@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Wake-ups of the real game beside bench/idle_wait (a window that waits for
 # events with no time limit), idle at level 1 and then after a played move
 # with its sounds: voluntary context switches per second summed over every
@@ -16,7 +17,10 @@ results=${3:-/dev/null}
 # Voluntary switches over all threads of PID. A thread that ends inside the
 # span takes its counts with it, which is reported.
 switches() { cat /proc/"$1"/task/*/status | awk '/^voluntary_ctxt_switches/ {n += $2} END {printf "%d", n}'; }
-tasks() { ls /proc/"$1"/task | sort | tr '\n' ' '; }
+tasks() {
+  local tasks=(/proc/"$1"/task/*)
+  echo "${tasks[@]##*/}"
+}
 by_thread() {  # PID: "name switches" of each thread
   for t in /proc/"$1"/task/*; do
     printf '%s %s\n' "$(cat "$t/comm")" "$(awk '/^voluntary_ctxt_switches/ {print $2}' "$t/status")"
@@ -46,12 +50,8 @@ sleep 0.5
 "$build/qz" & game=$!
 sleep 3  # both settle after start-up; the game's first idle second is over
 span idle
-# A move: the second cube of the field's left border flies right, with its
-# sounds. The game's window, shown last, stands over the other.
-id=$(timeout 10 xdotool search --sync --onlyvisible --pid "$game" 2>/dev/null | head -n 1)
-geometry=$(xwininfo -id "$id" | awk '/-geometry/ { print $2 }')
-IFS='x+' read -r _ _ wx wy <<<"$geometry"
-xdotool mousemove $((wx + 26 + 10 + 16)) $((wy + 59 + 10 + 32 + 16)) click 1
+# A move; the game's window, shown last, stands over the other.
+play_move "$game"
 sleep 3  # the flight ends and the audio device has been let go
 span after_move
 awk -v s="$seconds" -v gi="$(cat "$tmp/game_idle")" -v gm="$(cat "$tmp/game_after_move")" \

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by a test script with the commands it runs: when one is missing,
 # the test ends as skipped (ctest's SKIP_RETURN_CODE 77) and says why.
 #   . tests/needs.sh COMMAND...

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # The real program under Xvfb on devices that are not quite right: a sound
 # device that never opens or stops taking samples (SDL's disk driver on a
 # FIFO), a screen it cannot draw on, an X server that goes away; signals in
@@ -6,91 +7,20 @@
 #   e2e_devices.sh QZ_EXECUTABLE SOURCE_DIR CASE
 # CASE: sound-never-opens | sound-stops | signals | depth-8 | display-lost | quiet-start
 set -euo pipefail
-. "$(dirname "$0")/../needs.sh" Xvfb xdotool xwininfo import convert compare
-. "$(dirname "$0")/../xvfb.sh"
+. "$(dirname "$0")/../needs.sh" Xvfb xdotool xwininfo import convert compare identify
 
 qz=$1
-src=$2
 case=$3
-pictures="$src/resources/pictures"
-work=$(mktemp -d)
-qz_pid=""
-
-cleanup() {
-  [ -n "$qz_pid" ] && kill -KILL "$qz_pid" 2>/dev/null || true
-  stop_xvfb
-  exec 3>&- 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL ($case): $*" >&2
-  [ -f "$work/shot.png" ] && cp "$work/shot.png" "/tmp/e2e-devices-$case-failed.png" &&
-    echo "screenshot: /tmp/e2e-devices-$case-failed.png" >&2
-  [ -s "$work/err" ] && sed 's/^/qz stderr: /' "$work/err" >&2
-  exit 1
-}
-
+label="e2e_devices_${case//-/_}"
+pictures="$2/resources/pictures"
 . "$(dirname "$0")/screen.sh"
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
 xvfb() {  # DEPTH
-  start_xvfb "$1" || fail "$xvfb_error"
+  start_xvfb "$1" || fail "an X server" "$xvfb_error"
 }
 
 # The real X driver, whatever the environment names for the unit tests.
 export SDL_VIDEODRIVER=x11
-
-# SIGINT as a terminal's Ctrl-C sends it: a background command of a script
-# starts with it ignored.
-start_qz() {  # [VAR=VALUE ...]: the environment of this start
-  env --default-signal=INT "$@" "$qz" >"$work/out" 2>"$work/err" &
-  qz_pid=$!
-}
-
-# The first frame is up once the field's top-left corner cube shows.
-first_frame() {
-  geometry=$(main_geometry)
-  [ -n "$geometry" ] || return 1
-  win_x=$(echo "$geometry" | cut -d+ -f2)
-  win_y=$(echo "$geometry" | cut -d+ -f3)
-  shot
-  [ "$(differing $(cell 26 1 1) 32 32 "$pictures/Form1_imSource.bmp" 0 0)" = 0 ]
-}
-
-await_first_frame() {  # TENTHS
-  wait_for "$1" first_frame || fail "no first frame within $(($1 / 10)) s"
-}
-
-open_about() {
-  xdotool mousemove $((win_x + 26 + 80)) $((win_y + 482 + 12)) click 1
-  about_open() {
-    shot
-    [ "$(differing $((win_x + (760 - 447) / 2)) $((win_y + (520 - 196) / 2)) 447 196 \
-      "$pictures/frmAbout_imAbout.bmp" 0 0)" = 0 ]
-  }
-  wait_for 50 about_open || fail "About did not open"
-}
-
-gone() { ! kill -0 "$qz_pid" 2>/dev/null; }
-
-# Waits up to TENTHS for the program to end, expects STATUS, and reports how
-# long it took from SINCE (ms).
-expect_end() {  # WHAT TENTHS STATUS SINCE
-  local step
-  for ((step = 0; step < $2 * 5; step++)); do
-    gone && break
-    sleep 0.02
-  done
-  gone || fail "$1: still running after $(($2 / 10)) s"
-  local status=0
-  wait "$qz_pid" || status=$?
-  qz_pid=""
-  [ "$status" = "$3" ] || fail "$1: exit status $status, not $3"
-  echo "  $1: ended in $(($(now_ms) - $4)) ms"
-}
 
 case $case in
   sound-never-opens)
@@ -103,7 +33,7 @@ case $case in
     echo "  first frame after $(($(now_ms) - started)) ms"
     clicked=$(now_ms)
     launch
-    wait_for 20 landed || fail "the cube did not fly while the sound device was opening"
+    wait_for 20 landed || fail "the cube to fly while the sound device was opening" "$seen"
     echo "  flight over $(($(now_ms) - clicked)) ms after the click"
     sent=$(now_ms)
     kill -TERM "$qz_pid"
@@ -122,16 +52,17 @@ case $case in
       clicked=$(now_ms)
       launch
       if [ "$ending" = close-button ]; then
-        wait_for 20 landed || fail "the flight was not painted on a stuck sound device"
+        wait_for 20 landed || fail "the flight painted on a stuck sound device" "$seen"
         echo "  flight over $(($(now_ms) - clicked)) ms after the click"
         sent=$(now_ms)
-        xdotool mousemove $((win_x + 8 + 716 + 11)) $((win_y + 8 + 6 + 8)) click 1
+        press close
       else
         sent=$(now_ms)
         kill -TERM "$qz_pid"
       fi
       expect_end "$ending on a stuck sound device" 20 0 "$sent"
-      wait_for 50 bash -c '[ -z "$(xwininfo -root -children | grep " 760x520+")" ]' || fail "the window stayed"
+      no_window() { [ -z "$(main_geometry)" ]; }
+      wait_for 50 no_window || fail "the window gone" "it at $(main_geometry)"
     done
     ;;
   signals)
@@ -162,8 +93,8 @@ case $case in
     started=$(now_ms)
     start_qz SDL_AUDIODRIVER=dummy
     expect_end "on an 8-bit screen" 50 1 "$started"
-    [ "$(wc -l <"$work/err")" = 1 ] && grep -q "^qz: .*display" "$work/err" ||
-      fail "not one line of the program's own: $(cat "$work/err")"
+    { [ "$(wc -l <"$work/err")" = 1 ] && grep -q "^qz: .*display" "$work/err"; } ||
+      fail "one line of the program's own on stderr" "$(cat "$work/err")"
     ;;
   display-lost)
     for state in idle about sound; do
@@ -181,8 +112,9 @@ case $case in
       wait "$xvfb_pid" 2>/dev/null || true
       xvfb_pid=""
       expect_end "display lost, $state" 20 1 "$sent"
-      grep -q "^qz: lost the connection to the display" "$work/err" || fail "$state: stderr: $(cat "$work/err")"
-      ! grep -qv "^qz: \|^CRITICAL: " "$work/err" || fail "$state: stderr: $(cat "$work/err")"
+      grep -q "^qz: lost the connection to the display" "$work/err" ||
+        fail "the lost connection on stderr ($state)" "$(cat "$work/err")"
+      ! grep -qv "^qz: \|^CRITICAL: " "$work/err" || fail "only lines of the program's and SDL's ($state)" "$(cat "$work/err")"
     done
     ;;
   quiet-start)
@@ -191,21 +123,21 @@ case $case in
     start_qz SDL_AUDIODRIVER=dummy
     await_first_frame 50
     launch
-    wait_for 20 landed || fail "no flight"
+    wait_for 20 landed || fail "a flight" "$seen"
     kill -TERM "$qz_pid"
     expect_end "start with a sound device" 20 0 "$(now_ms)"
-    [ ! -s "$work/err" ] || fail "stderr of a normal start: $(cat "$work/err")"
+    [ ! -s "$work/err" ] || fail "nothing on stderr of a normal start" "$(cat "$work/err")"
     # The player's own sound setup, whatever this machine has: at most the
     # program's own line that it plays silently.
     start_qz -u SDL_AUDIODRIVER
     await_first_frame 50
     kill -TERM "$qz_pid"
     expect_end "start with the machine's own sound" 20 0 "$(now_ms)"
-    [ "$(grep -c . "$work/err")" -le 1 ] && ! grep -qv "^qz: " "$work/err" ||
-      fail "stderr of a start: $(cat "$work/err")"
+    { [ "$(grep -c . "$work/err")" -le 1 ] && ! grep -qv "^qz: " "$work/err"; } ||
+      fail "at most one line of the program's own on stderr" "$(cat "$work/err")"
     ;;
   *)
-    fail "unknown case"
+    fail "a case of e2e_devices.sh" "$case"
     ;;
 esac
-echo "ok ($case)"
+echo "ok ($label)"

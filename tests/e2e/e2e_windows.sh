@@ -1,148 +1,91 @@
-#!/bin/bash
+#!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # The side windows of the real program under Xvfb: the About button opens
 # About centred on the main window, a click on its web line hands the web
 # address to the desktop's link opener (a logging stand-in first on PATH) and
 # About stays, a click elsewhere closes it; Options opens and its box toggles.
 #
-#   e2e_windows.sh <qz executable> <source folder> [screenshot folder]
+#   e2e_windows.sh QZ_EXECUTABLE SOURCE_DIR [SCREENSHOT_FOLDER]
 #
-# Every wait is bounded; the exit status is the number of failed checks (or
-# 100 when the run could not be set up).
-
-set -u
-QZ=$1
-PICTURES=$2/resources/pictures
-WEB_LINK=$(sed -n 's/.*WebPageLink\[\] = "\(.*\)";/\1/p' "$2/windows/Links.h")
-SHOTS=${3:-}
-WORK=$(mktemp -d)
-[ -n "$SHOTS" ] || SHOTS=$WORK
-mkdir -p "$SHOTS" "$WORK/bin"
-failures=0
-qz_pid=
-. "$(dirname "$0")/../xvfb.sh"
-
-cleanup() {
-  [ -n "$qz_pid" ] && kill "$qz_pid" 2>/dev/null
-  stop_xvfb
-  wait 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
+# Every wait is bounded.
+set -euo pipefail
+qz=$1
+label=e2e_windows
+pictures=$2/resources/pictures
+web_link=$(sed -n 's/.*WebPageLink\[\] = "\(.*\)";/\1/p' "$2/windows/Links.h")
+shots=${3:-}
+. "$(dirname "$0")/screen.sh"
 
 # The link opener the program's host hands links to: it only writes them down.
-cat >"$WORK/bin/xdg-open" <<STUB
+mkdir -p "$work/bin"
+cat >"$work/bin/xdg-open" <<STUB
 #!/bin/sh
-printf '%s\n' "\$*" >>"$WORK/links.log"
+printf '%s\n' "\$*" >>"$work/links.log"
 STUB
-chmod +x "$WORK/bin/xdg-open"
-: >"$WORK/links.log"
+chmod +x "$work/bin/xdg-open"
+: >"$work/links.log"
 
 . "$(dirname "$0")/../needs.sh" Xvfb xdotool import convert compare identify
 
-start_xvfb || { echo "$xvfb_error"; exit 100; }
+start_xvfb || fail "an X server" "$xvfb_error"
 
-shot() { import -window root "$SHOTS/$1.png" 2>/dev/null; }
-
-# How many pixels of the screenshot's region at (x, y) differ from the picture
-# (a picture of the program's, or a file made here).
-differs() {  # shot picture x y
-  local picture=$PICTURES/$2.bmp geometry
-  [ -f "$picture" ] || picture=$2
-  geometry=$(identify -format '%wx%h' "$picture")
-  convert "$SHOTS/$1.png" -crop "${geometry}+$3+$4" +repage "$WORK/crop.png"
-  compare -metric AE "$WORK/crop.png" "$picture" null: 2>&1 | cut -d' ' -f1
+# Screenshot NAME shows the whole picture at (X, Y), or not ("lacks").
+sees() { shot "$1"; shows_picture "$2" "$3" "$4"; }
+lacks() {
+  ! sees "$@" || { seen="$4 still at $2,$3"; return 1; }
 }
-
-# Takes screenshots until the region shows the picture (or not, with "!").
-wait_for() {  # [!] name picture x y
-  local want=same
-  [ "$1" = "!" ] && { want=other; shift; }
-  for _ in $(seq 50); do
-    shot "$1"
-    local n
-    n=$(differs "$@")
-    if [ "$want" = same ] && [ "$n" = 0 ]; then return 0; fi
-    if [ "$want" = other ] && [ "$n" != 0 ]; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
-click() { xdotool mousemove "$1" "$2" click 1; }
 
 # The test environment may name the headless video driver; this run needs X.
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy PATH="$WORK/bin:$PATH" "$QZ" 2>"$WORK/qz.log" &
-qz_pid=$!
+start_qz SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy PATH="$work/bin:$PATH"
 
 # The main window opens at the desktop's centre; its top-left corner shows
 # the bare background picture.
-MAIN_X=$(((1280 - 760) / 2)) MAIN_Y=$(((1024 - 520) / 2))
-convert "$PICTURES/Form1_ImageBk.bmp" -crop 8x8+0+0 +repage "$WORK/corner.png"
-wait_for start "$WORK/corner.png" $MAIN_X $MAIN_Y || { echo "the main window did not appear"; exit 100; }
+win_x=$(((xvfb_width - main_w) / 2)) win_y=$(((xvfb_height - main_h) / 2))
+started_up() { shot start; shows "$win_x" "$win_y" 8 8 Form1_ImageBk 0 0; }
+wait_for 50 started_up || fail "the main window at $win_x,$win_y" "$seen"
 
 # About: 447 x 196, centred on the main window.
-ABOUT_X=$((MAIN_X + (760 - 447) / 2)) ABOUT_Y=$((MAIN_Y + (520 - 196) / 2))
-click $((MAIN_X + 26 + 80)) $((MAIN_Y + 482 + 12))
-if wait_for about frmAbout_imAbout $ABOUT_X $ABOUT_Y; then pass "About opens centred on the main window"
-else fail "About did not open at $ABOUT_X,$ABOUT_Y"; fi
+read -r about_x about_y < <(centred 447 196)
+open_about
+pass "About opens centred on the main window"
 
-click $((ABOUT_X + 220)) $((ABOUT_Y + 86))
-for _ in $(seq 50); do [ -s "$WORK/links.log" ] && break; sleep 0.1; done
-if [ -n "$WEB_LINK" ] && [ "$(cat "$WORK/links.log")" = "$WEB_LINK" ]; then pass "the web line hands over the web address"
-else fail "link opener got: $(cat "$WORK/links.log")"; fi
+click $((about_x + 220)) $((about_y + 86))
+wait_for 50 test -s "$work/links.log" || true
+if [ -z "$web_link" ] || [ "$(cat "$work/links.log")" != "$web_link" ]; then
+  fail "the link opener handed ${web_link:-the web address}" "$(cat "$work/links.log")"
+fi
+pass "the web line hands over the web address"
 sleep 0.3
-shot about-after-link
-if [ "$(differs about-after-link frmAbout_imAbout $ABOUT_X $ABOUT_Y)" = 0 ]; then pass "About stays open"
-else fail "About did not stay open after the link"; fi
+expect "About stays open after the link" sees about-after-link "$about_x" "$about_y" frmAbout_imAbout
 
-click $((ABOUT_X + 220)) $((ABOUT_Y + 20))
-if wait_for ! about-closed frmAbout_imAbout $ABOUT_X $ABOUT_Y; then pass "a click on the title closes About"
-else fail "About did not close"; fi
+click $((about_x + 220)) $((about_y + 20))
+expect "a click on the title closes About" wait_for 50 lacks about-closed "$about_x" "$about_y" frmAbout_imAbout
 
 # Options: 255 x 167, the box at (166, 57), OK at (88, 112) 89 x 30.
-OPT_X=$((MAIN_X + (760 - 255) / 2)) OPT_Y=$((MAIN_Y + (520 - 167) / 2))
-BOX_X=$((OPT_X + 166)) BOX_Y=$((OPT_Y + 57))
-click $((MAIN_X + 400 + 168)) $((MAIN_Y + 482 + 12))
-if wait_for options frmOption_imCheck $BOX_X $BOX_Y; then pass "Options opens with the crossed box"
-else fail "Options with the crossed box did not appear at $OPT_X,$OPT_Y"; fi
-click $((BOX_X + 15)) $((BOX_Y + 14))
-if wait_for options-off frmOption_imUncheck $BOX_X $BOX_Y; then pass "a click shows the empty box"
-else fail "the box did not turn empty"; fi
+read -r opt_x opt_y < <(centred 255 167)
+box_x=$((opt_x + 166)) box_y=$((opt_y + 57))
+press options
+expect "Options opens with the crossed box" wait_for 50 sees options "$box_x" "$box_y" frmOption_imCheck
+click $((box_x + 15)) $((box_y + 14))
+expect "a click shows the empty box" wait_for 50 sees options-off "$box_x" "$box_y" frmOption_imUncheck
 sleep 0.6  # apart from the last click, so that the next is no double click
-click $((BOX_X + 15)) $((BOX_Y + 14))
-if wait_for options-on frmOption_imCheck $BOX_X $BOX_Y; then pass "a second click shows the crossed box"
-else fail "the box did not turn crossed again"; fi
-click $((OPT_X + 88 + 44)) $((OPT_Y + 112 + 15))
-if wait_for ! options-closed frmOption_imCheck $BOX_X $BOX_Y; then pass "OK closes Options"
-else fail "OK did not close Options"; fi
+click $((box_x + 15)) $((box_y + 14))
+expect "a second click shows the crossed box" wait_for 50 sees options-on "$box_x" "$box_y" frmOption_imCheck
+click $((opt_x + 88 + 44)) $((opt_y + 112 + 15))
+expect "OK closes Options" wait_for 50 lacks options-closed "$box_x" "$box_y" frmOption_imCheck
 
 # Rules: 500 x 400.
-RULES_X=$((MAIN_X + (760 - 500) / 2)) RULES_Y=$((MAIN_Y + (520 - 400) / 2))
-click $((MAIN_X + 206 + 80)) $((MAIN_Y + 482 + 12))
-if wait_for rules frmRules_imgEng $RULES_X $RULES_Y; then pass "Rules opens centred on the main window"
-else fail "Rules did not open at $RULES_X,$RULES_Y"; fi
-click $((RULES_X + 250)) $((RULES_Y + 200))
-if wait_for ! rules-closed frmRules_imgEng $RULES_X $RULES_Y; then pass "a click closes Rules"
-else fail "Rules did not close"; fi
+read -r rules_x rules_y < <(centred 500 400)
+press rules
+expect "Rules opens centred on the main window" wait_for 50 sees rules "$rules_x" "$rules_y" frmRules_imgEng
+click $((rules_x + 250)) $((rules_y + 200))
+expect "a click closes Rules" wait_for 50 lacks rules-closed "$rules_x" "$rules_y" frmRules_imgEng
 
-# Level 1 falls to eight launches from cell (5, 1) and eight from (6, 1); the
-# cells are 32 pixels apart on the play field's panel at (26, 59).
-cell_x() { echo $((MAIN_X + 26 + ($1 - 1) * 32 + 26)); }
-cell_y() { echo $((MAIN_Y + 59 + ($1 - 1) * 32 + 26)); }
-for x in 5 5 5 5 5 5 5 5 6 6 6 6 6 6 6 6; do
-  click "$(cell_x $x)" "$(cell_y 1)"
-  sleep 0.6
-done
-WIN_X=$((MAIN_X + (760 - 380) / 2)) WIN_Y=$((MAIN_Y + (520 - 131) / 2))
-if wait_for solved frmWin_Image1 $WIN_X $WIN_Y; then pass "solving level 1 opens the level-solved window"
-else fail "the level-solved window did not open at $WIN_X,$WIN_Y"; fi
-click $((WIN_X + 190)) $((WIN_Y + 65))
-if wait_for ! solved-closed frmWin_Image1 $WIN_X $WIN_Y; then pass "a click closes the level-solved window"
-else fail "the level-solved window did not close"; fi
+solve_level_one
+read -r solved_x solved_y < <(centred 380 131)
+expect "solving level 1 opens the level-solved window" wait_for 50 sees solved "$solved_x" "$solved_y" frmWin_Image1
+click $((solved_x + 190)) $((solved_y + 65))
+expect "a click closes the level-solved window" wait_for 50 lacks solved-closed "$solved_x" "$solved_y" frmWin_Image1
 
-kill -0 "$qz_pid" 2>/dev/null || fail "the program ended early: $(cat "$WORK/qz.log")"
-[ "$SHOTS" = "$WORK" ] || echo "screenshots in $SHOTS"
-exit $failures
+qz_gone && fail "the program still running" "it ended"
+[ "$shots" = "$work" ] || echo "screenshots in $shots"

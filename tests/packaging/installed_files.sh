@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Installs the build into a scratch root as a package build does and checks
 # every installed file: the list itself, then each file with the tool a
 # distribution checks it with.

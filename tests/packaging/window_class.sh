@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Starts the installed game on a private Xvfb and checks that its window's
 # class is the one the installed desktop entry names in StartupWMClass, so
 # that a desktop ties the running window to its entry and icon.
@@ -12,7 +13,7 @@ bindir=$2 datadir=$3
 root=$(mktemp -d)
 qz=""
 cleanup() {
-  [ -n "$qz" ] && kill "$qz" 2>/dev/null || true
+  [ -z "$qz" ] || kill "$qz" 2>/dev/null || true
   stop_xvfb
   wait 2>/dev/null || true
   rm -rf "$root"
@@ -28,7 +29,8 @@ SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$root$bindir/qz" 2>"$root/qz.log" &
 qz=$!
 window=""
 for _ in $(seq 100); do
-  window=$(xwininfo -root -children 2>/dev/null | awk '/ 760x520\+/ { print $1; exit }')
+  # The awk reads to the end: under pipefail an early exit could fail xwininfo's write.
+  window=$(xwininfo -root -children 2>/dev/null | awk '!found && / 760x520\+/ { print $1; found = 1 }')
   [ -n "$window" ] && break
   sleep 0.1
 done

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Runs a test program on a private Xvfb display with the real X driver, of
 # XVFB_DEPTH bits per pixel (24 unless given).
 #   on_xvfb.sh PROGRAM [ARGS...]
