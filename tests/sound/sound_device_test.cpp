@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/host/Wav.h"
 #include "platform/host/sdl/SdlAudio.h"
 #include "platform/host/sdl/SdlHost.h"
 #include "resources/embedded.h"
@@ -34,8 +35,9 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes Samples(const char* name) {
   const resources::EmbeddedResource* r = resources::Find(name);
   EXPECT_NE(r, nullptr) << name;
-  if (!r) return {};
-  return Bytes(r->begin + 44, r->end);
+  host::Wav wav;
+  if (!r || !host::ReadWav(r->begin, r->size(), wav)) return {};
+  return Bytes(wav.samples, wav.samples + wav.bytes);
 }
 
 Bytes ReadFile(const std::filesystem::path& path) {
@@ -175,7 +177,7 @@ TEST(SoundDeviceQuiet, ClosedWhenQuietAndOpenedAgainForTheNextSound) {
   // The disk driver starts its file afresh when the device opens again.
   Bytes out = ReadFile(file);
   std::filesystem::remove(file);
-  EXPECT_NE(Find(out, Bytes(cluck->begin + 44, cluck->end)), std::string::npos);
+  EXPECT_NE(Find(out, Samples("CLUCK")), std::string::npos);
 }
 
 }  // namespace

@@ -6,34 +6,12 @@
 #include "platform/host/fake/FakeHost.h"
 #include "platform/win/Shell.h"
 #include "platform/win/Sound.h"
+#include "tests/host/wav.h"
 
 namespace {
 
-// A canonical 44-byte-header PCM WAV of `frames` silent stereo 16-bit frames at 44.1 kHz.
-std::vector<std::uint8_t> Wav(std::uint32_t frames) {
-  std::uint32_t data = frames * 4;
-  std::vector<std::uint8_t> w(44 + data, 0);
-  auto put32 = [&](std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) w[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-  };
-  auto put16 = [&](std::size_t at, std::uint16_t v) {
-    w[at] = static_cast<std::uint8_t>(v);
-    w[at + 1] = static_cast<std::uint8_t>(v >> 8);
-  };
-  std::copy_n("RIFF", 4, w.begin());
-  put32(4, 36 + data);
-  std::copy_n("WAVEfmt ", 8, w.begin() + 8);
-  put32(16, 16);
-  put16(20, 1);
-  put16(22, 2);
-  put32(24, 44100);
-  put32(28, 44100 * 4);
-  put16(32, 4);
-  put16(34, 16);
-  std::copy_n("data", 4, w.begin() + 36);
-  put32(40, data);
-  return w;
-}
+// `frames` stereo 16-bit frames at 44.1 kHz.
+std::vector<std::uint8_t> Wav(std::uint32_t frames) { return hosttest::Wav({}, hosttest::Saw(frames * 4)); }
 
 class WinCalls : public ::testing::Test {
  protected:

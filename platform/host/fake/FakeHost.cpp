@@ -8,36 +8,11 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/host/Wav.h"
+
 namespace host {
 
 namespace {
-
-std::uint32_t Read32(const std::uint8_t* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-std::uint16_t Read16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-
-// How long a RIFF WAVE image plays, in ms rounded up; 0 when its header
-// cannot be read, as a sound the platform refuses is not heard at all.
-std::uint64_t WavLength(const std::uint8_t* wav, std::size_t size) {
-  if (!wav || size < 12 || std::memcmp(wav, "RIFF", 4) != 0 || std::memcmp(wav + 8, "WAVE", 4) != 0)
-    return 0;
-  std::uint64_t bytesPerSecond = 0;
-  for (std::size_t at = 12; at + 8 <= size;) {
-    std::uint32_t chunk = Read32(wav + at + 4);
-    const std::uint8_t* body = wav + at + 8;
-    if (std::memcmp(wav + at, "fmt ", 4) == 0 && chunk >= 16 && at + 8 + 16 <= size) {
-      std::uint64_t channels = Read16(body + 2), rate = Read32(body + 4), bits = Read16(body + 14);
-      bytesPerSecond = rate * channels * bits / 8;
-    } else if (std::memcmp(wav + at, "data", 4) == 0) {
-      if (bytesPerSecond == 0) return 0;
-      std::uint64_t bytes = std::min<std::uint64_t>(chunk, size - at - 8);
-      return (bytes * 1000 + bytesPerSecond - 1) / bytesPerSecond;
-    }
-    at += 8 + static_cast<std::size_t>(chunk) + (chunk & 1);  // chunks are padded to even sizes
-  }
-  return 0;
-}
 
 bool Contains(const FakeHost::Window& w, Point p) {
   return p.x >= w.position.x && p.y >= w.position.y && p.x < w.position.x + w.width &&
@@ -417,7 +392,9 @@ void FakeHost::PlaySound(const std::uint8_t* wav, std::size_t size) {
   s.data = wav;
   s.size = size;
   s.start = now_;
-  s.length = WavLength(wav, size);
+  // A sound the platform cannot read is not heard at all.
+  Wav read;
+  s.length = ReadWav(wav, size, read) ? read.LengthMs() : 0;
   s.end = s.start + s.length;
   sounds_.push_back(s);
   Note("sound " + std::to_string(size) + " " + std::to_string(s.length));
