@@ -44,8 +44,8 @@ void BM_SoundHold(benchmark::State& state, const char* name, bool afterQuiet) {
     return;
   }
   const double length = LengthMs(*r);
-  audio.Play(r->begin, r->size());  // converted once, as in the game
-  audio.Wait();
+  audio.PlaySound(r->begin, r->size());  // converted once, as in the game
+  audio.WaitSound();
   std::vector<double> holds;
   unsigned phase = 0;
   for (auto _ : state) {
@@ -57,8 +57,8 @@ void BM_SoundHold(benchmark::State& state, const char* name, bool afterQuiet) {
     phase = (phase + 7) % 13;
     SDL_Delay(phase);
     const auto begin = Clock::now();
-    audio.Play(r->begin, r->size());
-    audio.Wait();
+    audio.PlaySound(r->begin, r->size());
+    audio.WaitSound();
     const double hold = Ms(Clock::now() - begin);
     state.SetIterationTime(hold / 1000.0);
     holds.push_back(hold);

@@ -155,12 +155,6 @@ class Host {
   virtual std::uint64_t Now() = 0;  // monotonic milliseconds
   virtual Rect Desktop() = 0;       // all monitors together
 
-  // Plays a RIFF WAVE image from memory, replacing whatever plays. The bytes
-  // must stay valid while the sound plays.
-  virtual void PlaySound(const std::uint8_t* wav, std::size_t size) = 0;
-  // Returns when the sound started last has been heard to its end.
-  virtual void WaitSound() = 0;
-
   // Hands a link to the desktop's default handler.
   virtual void OpenUrl(const std::string& url) = 0;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/fake/FakeAudio.h"
 #include "platform/host/fake/FakeHost.h"
 #include "tests/host/changed_cases.h"
 #include "tests/host/wav.h"
@@ -296,31 +297,33 @@ TEST(FakeSound, LengthComesFromTheHeaderRoundedUp) {
       {{0, 2, 16}, 100, 0},  // no rate: unreadable
   };
   FakeHost fake;
+  host::FakeAudio audio(fake);
   for (const Case& c : cases) {
     auto wav = Wav(c.format, hosttest::Saw(c.bytes));
-    fake.PlaySound(wav.data(), wav.size());
-    EXPECT_EQ(fake.Sounds().back().length, c.ms) << c.format.rate << " Hz, " << c.bytes << " bytes";
+    audio.PlaySound(wav.data(), wav.size());
+    EXPECT_EQ(audio.Sounds().back().length, c.ms) << c.format.rate << " Hz, " << c.bytes << " bytes";
   }
   std::vector<std::uint8_t> junk(64, 'x');
-  fake.PlaySound(junk.data(), junk.size());
-  EXPECT_EQ(fake.Sounds().back().length, 0u);
+  audio.PlaySound(junk.data(), junk.size());
+  EXPECT_EQ(audio.Sounds().back().length, 0u);
 }
 
 TEST(FakeSound, ANewerSoundCutsTheOneStillPlayingAndWaitingPassesItsLength) {
   FakeHost fake;
+  host::FakeAudio audio(fake);
   auto longer = hosttest::Wav({}, hosttest::Saw(17640));  // 100 ms
   auto shorter = hosttest::Wav({}, hosttest::Saw(8820));  // 50 ms
   Event e;
-  fake.PlaySound(longer.data(), longer.size());
+  audio.PlaySound(longer.data(), longer.size());
   fake.WaitEvent(e, 1030);
-  fake.PlaySound(shorter.data(), shorter.size());
-  fake.WaitSound();
+  audio.PlaySound(shorter.data(), shorter.size());
+  audio.WaitSound();
   EXPECT_EQ(fake.Now(), 1080u);
   fake.WaitEvent(e, 2000);
-  fake.PlaySound(shorter.data(), shorter.size());
+  audio.PlaySound(shorter.data(), shorter.size());
 
-  ASSERT_EQ(fake.Sounds().size(), 3u);
-  const auto& s = fake.Sounds();
+  ASSERT_EQ(audio.Sounds().size(), 3u);
+  const auto& s = audio.Sounds();
   EXPECT_EQ(s[0].data, longer.data());
   EXPECT_EQ(s[0].size, longer.size());
   EXPECT_EQ(s[0].end, 1030u) << "cut by the newer sound";
@@ -328,7 +331,7 @@ TEST(FakeSound, ANewerSoundCutsTheOneStillPlayingAndWaitingPassesItsLength) {
   EXPECT_EQ(s[1].end, 1080u) << "it had ended before the third began";
   EXPECT_EQ(s[2].end, 2050u);
   fake.WaitEvent(e, 3000);
-  fake.WaitSound();
+  audio.WaitSound();
   EXPECT_EQ(fake.Now(), 3000u) << "waiting for a sound already over takes no time";
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/host/fake/FakeAudio.h"
 #include "platform/host/fake/FakeHost.h"
 #include "platform/win/Shell.h"
 #include "platform/win/Sound.h"
@@ -15,9 +16,16 @@ std::vector<std::uint8_t> Wav(std::uint32_t frames) { return hosttest::Wav({}, h
 
 class WinCalls : public ::testing::Test {
  protected:
-  void SetUp() override { host::SetHost(&fake); }
-  void TearDown() override { host::SetHost(nullptr); }
+  void SetUp() override {
+    host::SetHost(&fake);
+    host::SetAudio(&audio);
+  }
+  void TearDown() override {
+    host::SetAudio(nullptr);
+    host::SetHost(nullptr);
+  }
   host::FakeHost fake;
+  host::FakeAudio audio{fake};
 };
 
 TEST_F(WinCalls, WaitedSoundReturnsAfterItsLengthBackgroundSoundAtOnce) {
@@ -27,9 +35,9 @@ TEST_F(WinCalls, WaitedSoundReturnsAfterItsLengthBackgroundSoundAtOnce) {
   EXPECT_EQ(fake.Now(), t0 + 100);
   PlaySoundA(wav.data(), nullptr, SND_MEMORY | SND_ASYNC);
   EXPECT_EQ(fake.Now(), t0 + 100);
-  ASSERT_EQ(fake.Sounds().size(), 2u);
-  EXPECT_EQ(fake.Sounds()[0].size, wav.size());
-  EXPECT_EQ(fake.Sounds()[1].data, wav.data()) << "played where it lies, not copied";
+  ASSERT_EQ(audio.Sounds().size(), 2u);
+  EXPECT_EQ(audio.Sounds()[0].size, wav.size());
+  EXPECT_EQ(audio.Sounds()[1].data, wav.data()) << "played where it lies, not copied";
 }
 
 TEST_F(WinCalls, WhatIsNoSoundFromMemoryIsNotPlayed) {
@@ -38,7 +46,7 @@ TEST_F(WinCalls, WhatIsNoSoundFromMemoryIsNotPlayed) {
   EXPECT_EQ(PlaySoundA(nullptr, nullptr, SND_MEMORY), 0);
   EXPECT_EQ(PlaySoundA(wav.data(), nullptr, SND_ASYNC), 0);
   EXPECT_EQ(PlaySoundA(junk.data(), nullptr, SND_MEMORY), 0);
-  EXPECT_TRUE(fake.Sounds().empty());
+  EXPECT_TRUE(audio.Sounds().empty());
 }
 
 TEST_F(WinCalls, ShellHandsOnlyAddressesToTheLinkOpener) {

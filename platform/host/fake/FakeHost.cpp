@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include "platform/host/Wav.h"
 
 namespace host {
 
@@ -332,6 +329,8 @@ void FakeHost::At(std::uint64_t time, std::function<void()> action) {
 
 std::uint64_t FakeHost::Now() { return now_; }
 
+void FakeHost::AdvanceTo(std::uint64_t time) { now_ = std::max(now_, time); }
+
 Rect FakeHost::Desktop() { return desktop_; }
 
 // --- Input scripting.
@@ -384,25 +383,7 @@ Point FakeHost::MousePosition() { return mouse_; }
 
 void FakeHost::CaptureMouse(bool on) { captured_ = on; }
 
-// --- Sound and links.
-
-void FakeHost::PlaySound(const std::uint8_t* wav, std::size_t size) {
-  if (!sounds_.empty() && sounds_.back().end > now_) sounds_.back().end = now_;
-  Sound s;
-  s.data = wav;
-  s.size = size;
-  s.start = now_;
-  // A sound the platform cannot read is not heard at all.
-  Wav read;
-  s.length = ReadWav(wav, size, read) ? read.LengthMs() : 0;
-  s.end = s.start + s.length;
-  sounds_.push_back(s);
-  Note("sound " + std::to_string(size) + " " + std::to_string(s.length));
-}
-
-void FakeHost::WaitSound() {
-  if (!sounds_.empty()) now_ = std::max(now_, sounds_.back().end);
-}
+// --- Links.
 
 void FakeHost::OpenUrl(const std::string& url) {
   links_.push_back(url);

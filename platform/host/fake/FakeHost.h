@@ -1,8 +1,8 @@
 #pragma once
 // A scripted host for tests: a virtual clock that jumps to the next deadline
 // instead of sleeping, input injected at screen positions, every window's
-// presented pixels kept, and logs of sounds and links. Whole-program tests run
-// the real loop on it with no display and no audio device.
+// presented pixels kept, and a log of links. Whole-program tests run the real
+// loop on it with no display; FakeAudio plays their sounds on its clock.
 
 #include <cstdint>
 #include <deque>
@@ -39,14 +39,6 @@ class FakeHost : public Host {
     std::uint64_t presentedPixels = 0; // pixels over all Present calls
   };
 
-  struct Sound {
-    const std::uint8_t* data = nullptr;
-    std::size_t size = 0;
-    std::uint64_t start = 0;   // clock at PlaySound
-    std::uint64_t length = 0;  // ms, from the WAV header (0 if unreadable)
-    std::uint64_t end = 0;     // start + length, or the moment a newer sound cut it
-  };
-
   explicit FakeHost(Rect desktop = {0, 0, 1280, 1024});
   ~FakeHost() override;
 
@@ -73,8 +65,6 @@ class FakeHost : public Host {
   void CaptureMouse(bool on) override;
   std::uint64_t Now() override;
   Rect Desktop() override;
-  void PlaySound(const std::uint8_t* wav, std::size_t size) override;
-  void WaitSound() override;
   void OpenUrl(const std::string& url) override;
 
   // --- Scripting. Events are queued now and delivered in order; mouse events
@@ -123,7 +113,6 @@ class FakeHost : public Host {
   // The presented pixel at a screen position: the topmost visible, unminimised
   // window there, or `background` where there is none.
   std::uint32_t ScreenPixel(Point screen, std::uint32_t background = 0) const;
-  const std::vector<Sound>& Sounds() const { return sounds_; }
   const std::vector<std::string>& Links() const { return links_; }
   bool MouseCaptured() const { return captured_; }
   // Waits that slept until their deadline: the program's timed wake-ups.
@@ -139,6 +128,12 @@ class FakeHost : public Host {
     journalShownOnly_ = shownOnly;
   }
   const std::vector<std::string>& Journal() const { return journal_; }
+  // A line in the journal, when one is kept: the scripted audio notes its
+  // sounds there, in order with the rest.
+  void Note(const std::string& what);
+  // The clock moves on to `time`, never back, as while the program is held
+  // (by a waited sound).
+  void AdvanceTo(std::uint64_t time);
   WindowId Focused() const { return focused_; }  // the window last given the focus, 0 if none
 
  private:
@@ -148,7 +143,6 @@ class FakeHost : public Host {
   void SetMinimized(WindowId id, bool minimized);
   bool TakeEvent(Event& event);
   bool RunNextAction(std::uint64_t until);
-  void Note(const std::string& what);
   void PushExposed(WindowId window);
 
   Rect desktop_;
@@ -169,7 +163,6 @@ class FakeHost : public Host {
   bool journalShownOnly_ = false;
   std::vector<std::string> journal_;
   WindowId focused_ = 0;
-  std::vector<Sound> sounds_;
   std::vector<std::string> links_;
 };
 

@@ -325,7 +325,7 @@ const SdlAudio::Clip& SdlAudio::Converted(const std::uint8_t* wav, std::size_t s
   return clip;
 }
 
-void SdlAudio::Play(const std::uint8_t* wav, std::size_t size) {
+void SdlAudio::PlaySound(const std::uint8_t* wav, std::size_t size) {
   waitable_ = false;
   const Clock::time_point now = Clock::now();
   if (!Ready(now)) return;
@@ -340,7 +340,7 @@ void SdlAudio::Play(const std::uint8_t* wav, std::size_t size) {
   quietSince_ = SDL_GetTicks64() + static_cast<std::uint64_t>(frames * 1000 / static_cast<std::size_t>(format_.rate)) + 1;
 }
 
-void SdlAudio::Wait() {
+void SdlAudio::WaitSound() {
   if (!waitable_ || !device_) return;
   waitable_ = false;
   if (!device_->WaitPlayed(length_, askedAt_ + length_ + kMargin)) Abandon(Clock::now());

@@ -74,7 +74,7 @@ std::unique_ptr<SdlHost> SdlHost::Open(std::string& error) {
   return std::unique_ptr<SdlHost>(new SdlHost());
 }
 
-SdlHost::SdlHost() : audio_(std::make_unique<SdlAudio>()), x11Pointer_(UseX11Pointer()) {
+SdlHost::SdlHost() : x11Pointer_(UseX11Pointer()) {
   // Null under drivers without cursors; SDL_SetCursor is then never called.
   cursors_[static_cast<int>(Cursor::Arrow)] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   cursors_[static_cast<int>(Cursor::Hand)] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -82,7 +82,6 @@ SdlHost::SdlHost() : audio_(std::make_unique<SdlAudio>()), x11Pointer_(UseX11Poi
 
 SdlHost::~SdlHost() {
   windows_.clear();
-  audio_.reset();
   for (SDL_Cursor* c : cursors_)
     if (c) SDL_FreeCursor(c);
   x11Wait_.reset();  // gives the signals back to SDL, which restores them as it ends
@@ -217,9 +216,8 @@ void SdlHost::CannotDraw() {
 bool SdlHost::WaitEvent(Event& event, std::uint64_t deadline) {
   for (;;) {
     std::uint64_t now = Now();
-    // A quiet audio device is let go while the program waits.
-    std::uint64_t audioDue = audio_->CloseWhenQuiet(now);
-    std::uint64_t until = audioDue ? std::min(deadline, audioDue) : deadline;
+    const std::uint64_t workDue = waitWork_ ? waitWork_(now) : 0;
+    const std::uint64_t until = workDue ? std::min(deadline, workDue) : deadline;
     int timeout = now >= until ? 0 : static_cast<int>(std::min<std::uint64_t>(until - now, INT_MAX));
     if (x11Wait_ && x11Wait_->Sleep(now, timeout)) {
       if (Now() < deadline) continue;
@@ -364,7 +362,7 @@ Point SdlHost::MousePosition() { return mouse_; }
 
 void SdlHost::CaptureMouse(bool on) { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
 
-// --- Clock, desktop, sound, links.
+// --- Clock, desktop, links.
 
 std::uint64_t SdlHost::Now() { return SDL_GetTicks64(); }
 
@@ -376,10 +374,6 @@ Rect SdlHost::Desktop() {
   }
   return {all.x, all.y, all.w, all.h};
 }
-
-void SdlHost::PlaySound(const std::uint8_t* wav, std::size_t size) { audio_->Play(wav, size); }
-
-void SdlHost::WaitSound() { audio_->Wait(); }
 
 void SdlHost::OpenUrl(const std::string& url) { SDL_OpenURL(url.c_str()); }
 
