@@ -1,8 +1,7 @@
 #pragma once
-// The one door to the operating system: windows, input, time, sound and links.
-// The toolkit above sees the desktop only through this interface, the way a
-// portable toolkit sees a window-system driver. `SdlHost` is the real one,
-// `FakeHost` a scripted one for tests.
+// The one door to the desktop: windows, input, time and links (sound has a
+// door of its own, audio.h). The toolkit above sees the desktop only through
+// this interface, the way a portable toolkit sees a window-system driver.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +25,10 @@ struct Rect {
   int h = 0;
   friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// The part of `area` that lies in a client area of `width` x `height`; its
+// w or h is 0 when none does.
+Rect ClipToWindow(Rect area, int width, int height);
 
 enum class MouseButton { Left, Right, Middle };
 
@@ -130,25 +133,21 @@ class Host {
 
   // Waits for the next event until the clock reaches `deadline` (ms, see Now)
   // and never spins; with the deadline passed it only looks. True with the
-  // event. False means "look again", not "the deadline has passed": the real
-  // host answers false only once the clock has reached the deadline, but the
-  // scripted host also right after a scripted action that queued no event,
-  // with the clock at the action's time, so that the loop sees what the
-  // action changed.
+  // event. False means "look again", not "the deadline has passed": a host
+  // may answer false before the deadline when something other than an event
+  // may have changed what the program waits for, with the clock at that
+  // moment.
   virtual bool WaitEvent(Event& event, std::uint64_t deadline) = 0;
   // Takes an event that is already waiting, without waiting. Right after a
-  // WaitEvent that answered false the real host answers false once without
-  // looking (the display had nothing, and asking again would cost every tick
-  // of an idle loop a round of reads); what came meanwhile is taken by the
-  // next WaitEvent, which looks before it sleeps. A loop that ends its pass on
-  // a false here must therefore wait next, not conclude that nothing is
-  // there. The scripted host always looks, and first runs the scripted
-  // actions due now.
+  // WaitEvent that answered false a host may answer false without looking;
+  // what came meanwhile is taken by the next WaitEvent, which looks before it
+  // sleeps. A loop that ends its pass on a false here must therefore wait
+  // next, not conclude that nothing is there.
   virtual bool PollEvent(Event& event) = 0;
 
   // The pointer on the screen as of the last mouse event handed out, not a
-  // fresh reading: where the pointer leaves a window with no button held, the
-  // real host hands out a motion over no window (window 0) for that.
+  // fresh reading: a pointer that leaves a window with no button held is
+  // handed out as a motion over no window (window 0).
   virtual Point MousePosition() = 0;
   virtual void CaptureMouse(bool on) = 0;
 

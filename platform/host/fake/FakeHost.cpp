@@ -211,11 +211,10 @@ void FakeHost::Present(WindowId window, const PixelView& pixels, Rect area) {
   Window* w = Find(window);
   if (!w || !pixels.pixels) return;
   if (!w->storeValid && !w->store.empty() && pixels.pixels == w->store.data()) return;  // a stale store
-  int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
-  int x1 = std::min({area.x + area.w, w->width, pixels.width});
-  int y1 = std::min({area.y + area.h, w->height, pixels.height});
+  const Rect clip = ClipToWindow(area, std::min(w->width, pixels.width), std::min(w->height, pixels.height));
+  const int x0 = clip.x, y0 = clip.y, x1 = clip.x + clip.w, y1 = clip.y + clip.h;
   ++w->presents;
-  if (x1 <= x0 || y1 <= y0) return;
+  if (clip.w == 0 || clip.h == 0) return;
   for (int y = y0; y < y1; ++y)
     std::copy(pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride + x0,
               pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride + x1,
@@ -238,9 +237,8 @@ void FakeHost::Present(WindowId window, const PixelView& pixels, Rect area) {
 Rect FakeHost::Changed(WindowId window, const PixelView& pixels, Rect area) {
   const Window* w = Find(window);
   if (!w || !pixels.pixels) return area;
-  const int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
-  const int x1 = std::min({area.x + area.w, w->width, pixels.width});
-  const int y1 = std::min({area.y + area.h, w->height, pixels.height});
+  const Rect clip = ClipToWindow(area, std::min(w->width, pixels.width), std::min(w->height, pixels.height));
+  const int x0 = clip.x, y0 = clip.y, x1 = clip.x + clip.w, y1 = clip.y + clip.h;
   int left = x1, right = x0, top = y1, bottom = y0;
   for (int y = y0; y < y1; ++y) {
     const std::uint32_t* now = pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride;

@@ -3,6 +3,11 @@
 // instead of sleeping, input injected at screen positions, every window's
 // presented pixels kept, and a log of links. Whole-program tests run the real
 // loop on it with no display; FakeAudio plays their sounds on its clock.
+//
+// WaitEvent also answers false right after a scripted action that queued no
+// event, with the clock at the action's time, so that the loop sees what the
+// action changed. PollEvent always looks, and first runs the scripted actions
+// due now.
 
 #include <cstdint>
 #include <deque>

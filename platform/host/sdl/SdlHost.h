@@ -1,6 +1,12 @@
 #pragma once
 // The real host on SDL2: borderless windows with software surfaces, events in
 // screen coordinates, the tick clock and the desktop's link handler.
+//
+// WaitEvent answers false only once the clock has reached the deadline.
+// Right after that PollEvent answers false once without looking: the display
+// had nothing, and asking again would cost every tick of an idle loop a round
+// of reads. Where the pointer leaves a window with no button held, the motion
+// over no window is made from the system's pointer position.
 
 #include <functional>
 #include <map>
