@@ -54,6 +54,9 @@ enum class EventType {
   Quit,            // the session ends
 };
 
+// Mouse button down and up, and motion.
+bool IsMouseEvent(EventType type);
+
 struct Event {
   EventType type = EventType::MouseMove;
   WindowId window = 0;   // the window the event belongs to, 0 if none

@@ -158,16 +158,17 @@ TEST_F(FakeInput, MouseEventsCarryTheWindowUnderThePointAndTheHeldButtons) {
       {Move, {150, 150}, MouseButton::Left, EventType::MouseMove, nullptr, 0},  // just outside b
       {Press, {149, 149}, MouseButton::Middle, EventType::MouseDown, &FakeInput::b, host::kMiddleHeld},
   };
+  // One at a time: queued motions in a row would be merged.
+  Point before;
   for (const Case& c : cases) {
     if (c.op == Move) fake.MoveMouse(c.at);
     if (c.op == Press) fake.PressMouse(c.at, c.button);
     if (c.op == Release) fake.ReleaseMouse(c.at, c.button);
-  }
-  EXPECT_EQ(fake.MousePosition(), (Point{0, 0})) << "the pointer moves on delivery, not when scripted";
-  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "at " << c.at.x << "," << c.at.y);
+    EXPECT_EQ(fake.MousePosition(), before) << "the pointer moves on delivery, not when scripted";
     Event e;
     ASSERT_TRUE(fake.WaitEvent(e, 2000));
-    SCOPED_TRACE(testing::Message() << "at " << c.at.x << "," << c.at.y);
+    before = c.at;
     EXPECT_EQ(e.type, c.type);
     EXPECT_EQ(e.screen, c.at);
     EXPECT_EQ(e.window, c.window ? this->*c.window : 0);
@@ -178,6 +179,35 @@ TEST_F(FakeInput, MouseEventsCarryTheWindowUnderThePointAndTheHeldButtons) {
     EXPECT_EQ(fake.MousePosition(), c.at);
   }
   EXPECT_EQ(fake.Now(), 1000u) << "queued events take no time";
+}
+
+TEST_F(FakeInput, ARunOfQueuedMotionsIsDeliveredAsItsNewest) {
+  fake.MoveMouse({10, 10});
+  fake.MoveMouse({20, 20});
+  fake.PressMouse({20, 20});
+  fake.MoveMouse({30, 30});
+  fake.MoveMouse({40, 40});
+  fake.MoveMouse({50, 50});
+  fake.ReleaseMouse({50, 50});
+  struct Expected {
+    EventType type;
+    Point screen;
+  } expected[] = {
+      {EventType::MouseMove, {20, 20}},
+      {EventType::MouseDown, {20, 20}},
+      {EventType::MouseMove, {50, 50}},
+      {EventType::MouseUp, {50, 50}},
+  };
+  for (const Expected& x : expected) {
+    Event e;
+    ASSERT_TRUE(fake.PollEvent(e));
+    EXPECT_EQ(e.type, x.type);
+    EXPECT_EQ(e.screen, x.screen);
+    EXPECT_EQ(fake.MousePosition(), x.screen) << "the position of the event handed out, not of one held back";
+  }
+  Event e;
+  EXPECT_FALSE(fake.PollEvent(e));
+  EXPECT_FALSE(fake.Pending());
 }
 
 TEST_F(FakeInput, ClickIsMovePressReleaseAndTheWindowIsFoundAtDelivery) {

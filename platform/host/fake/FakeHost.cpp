@@ -16,10 +16,6 @@ bool Contains(const FakeHost::Window& w, Point p) {
          p.y < w.position.y + w.height;
 }
 
-bool IsMouse(EventType type) {
-  return type == EventType::MouseDown || type == EventType::MouseUp || type == EventType::MouseMove;
-}
-
 unsigned HeldFlag(MouseButton button) {
   switch (button) {
     case MouseButton::Left: return kLeftHeld;
@@ -265,12 +261,18 @@ std::uint32_t FakeHost::ScreenPixel(Point screen, std::uint32_t background) cons
 
 // --- Events and the clock.
 
-bool FakeHost::TakeEvent(Event& event) {
+bool FakeHost::PopEvent(Event& event) {
   if (events_.empty()) return false;
   event = events_.front();
   events_.pop_front();
+  return true;
+}
+
+// What an event changes happens when it is handed out, after the merge.
+bool FakeHost::TakeEvent(Event& event) {
+  if (!merge_.Take(event, [this](Event& next) { return PopEvent(next); })) return false;
   lastActivity_ = now_;
-  if (IsMouse(event.type)) {
+  if (IsMouseEvent(event.type)) {
     mouse_ = event.screen;
     if (event.window == 0) {
       const Window* w = WindowAt(event.screen);
@@ -319,7 +321,7 @@ bool FakeHost::PollEvent(Event& event) {
   return false;
 }
 
-bool FakeHost::Pending() const { return !events_.empty() || !actions_.empty(); }
+bool FakeHost::Pending() const { return !events_.empty() || merge_.Holding() || !actions_.empty(); }
 
 void FakeHost::At(std::uint64_t time, std::function<void()> action) {
   actions_.emplace(time, std::move(action));

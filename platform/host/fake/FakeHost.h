@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/MotionMerge.h"
 #include "platform/host/host.h"
 
 namespace host {
@@ -72,9 +73,10 @@ class FakeHost : public Host {
   Rect Desktop() override;
   void OpenUrl(const std::string& url) override;
 
-  // --- Scripting. Events are queued now and delivered in order; mouse events
-  // also move the pointer when they are delivered, and name the topmost
-  // visible window under the point then (0 if none). Their `shift` holds the
+  // --- Scripting. Events are queued now and delivered in order, a run of
+  // queued motions as its newest; mouse events also move the pointer when
+  // they are delivered, and name the topmost visible window under the point
+  // then (0 if none). Their `shift` holds the
   // buttons held after the scripted press or release, as the platform reports.
   void MoveMouse(Point screen);
   void PressMouse(Point screen, MouseButton button = MouseButton::Left);
@@ -146,6 +148,7 @@ class FakeHost : public Host {
   const Window* WindowAt(Point screen) const;
   void BringToTop(WindowId id);
   void SetMinimized(WindowId id, bool minimized);
+  bool PopEvent(Event& event);
   bool TakeEvent(Event& event);
   bool RunNextAction(std::uint64_t until);
   void PushExposed(WindowId window);
@@ -157,6 +160,7 @@ class FakeHost : public Host {
   WindowId nextId_ = 1;
   std::vector<Window> windows_;  // z-order, bottom first
   std::deque<Event> events_;
+  MotionMerge merge_;
   std::multimap<std::uint64_t, std::function<void()>> actions_;
   Point mouse_;
   unsigned held_ = 0;  // buttons held as scripted so far

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/host/MotionMerge.h"
 #include "platform/host/host.h"
 #include "platform/host/sdl/SdlWindow.h"
 #include "platform/host/sdl/X11Wait.h"
@@ -73,6 +74,8 @@ class SdlHost : public Host {
   SdlHost();
   SdlWindow* Find(WindowId window) const;
   WindowId FindBySdlId(std::uint32_t sdlId) const;
+  MotionMerge::Source Queued();
+  bool HandOut(bool taken, const Event& event);
   bool Translate(const SDL_Event& from, Event& to);
   bool TranslateMouse(const SDL_Event& from, Event& to);
   bool TranslateX11Motion(const SDL_Event& from, Event& to);
@@ -87,6 +90,7 @@ class SdlHost : public Host {
   std::unique_ptr<X11Wait> x11Wait_;  // from the first window on
   SDL_Cursor* cursors_[2] = {nullptr, nullptr};  // by Cursor
   SDL_Cursor* shown_ = nullptr;
+  MotionMerge merge_;
   Point mouse_;
   unsigned held_ = 0;  // mouse buttons down, as ShiftFlag bits
   bool x11Pointer_ = false;  // motions with a button held come from the X server
