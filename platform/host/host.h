@@ -136,10 +136,11 @@ class Host {
 
   // Waits for the next event until the clock reaches `deadline` (ms, see Now)
   // and never spins; with the deadline passed it only looks. True with the
-  // event. False means "look again", not "the deadline has passed": a host
-  // may answer false before the deadline when something other than an event
-  // may have changed what the program waits for, with the clock at that
-  // moment.
+  // event; of a run of mouse motions already queued only the newest is handed
+  // out, here and by PollEvent. False means "look again", not "the deadline
+  // has passed": a host may answer false before the deadline when something
+  // other than an event may have changed what the program waits for, with the
+  // clock at that moment.
   virtual bool WaitEvent(Event& event, std::uint64_t deadline) = 0;
   // Takes an event that is already waiting, without waiting. Right after a
   // WaitEvent that answered false a host may answer false without looking;

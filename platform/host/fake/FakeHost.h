@@ -76,8 +76,8 @@ class FakeHost : public Host {
   // --- Scripting. Events are queued now and delivered in order, a run of
   // queued motions as its newest; mouse events also move the pointer when
   // they are delivered, and name the topmost visible window under the point
-  // then (0 if none). Their `shift` holds the
-  // buttons held after the scripted press or release, as the platform reports.
+  // then (0 if none). Their `shift` holds the buttons held after the scripted
+  // press or release, as the platform reports.
   void MoveMouse(Point screen);
   void PressMouse(Point screen, MouseButton button = MouseButton::Left);
   void ReleaseMouse(Point screen, MouseButton button = MouseButton::Left);
