@@ -18,6 +18,7 @@
 #include "game/Kwado.h"
 #include "main/main.h"
 #include "main/program.h"
+#include "platform/host/fake/FakeAudio.h"
 #include "platform/host/fake/FakeHost.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Timer.h"
@@ -153,7 +154,9 @@ int main(int argc, char** argv) {
   host::FakeHost fake;
   Fake = &fake;
   fake.SetHangLimit(UINT64_MAX);  // hours of virtual ticks with no input are expected here
+  host::FakeAudio audio(fake);
   host::SetHost(&fake);
+  host::SetAudio(&audio);
   // Half a second in, the window is up and the first frames are out.
   fake.After(500, [] {
     // The idle tick itself is timed here, so every tick is delivered, also
@@ -164,6 +167,7 @@ int main(int argc, char** argv) {
     Application->Terminate();
   });
   const int status = RunProgram();
+  host::SetAudio(nullptr);
   host::SetHost(nullptr);
   benchmark::Shutdown();
   return status;

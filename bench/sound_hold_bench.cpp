@@ -16,6 +16,7 @@
 #include <numeric>
 #include <vector>
 
+#include "platform/host/Wav.h"
 #include "platform/host/sdl/SdlAudio.h"
 #include "resources/embedded.h"
 
@@ -27,13 +28,9 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 
 // The length of a WAV image in milliseconds, from its header and data size.
 double LengthMs(const resources::EmbeddedResource& r) {
-  SDL_AudioSpec spec;
-  Uint8* buffer = nullptr;
-  Uint32 bytes = 0;
-  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(r.begin, static_cast<int>(r.size())), 1, &spec, &buffer, &bytes)) return 0;
-  SDL_FreeWAV(buffer);
-  const double frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8.0 * spec.channels;
-  return bytes / frameBytes * 1000.0 / spec.freq;
+  host::Wav wav;
+  if (!host::ReadWav(r.begin, r.size(), wav)) return 0;
+  return static_cast<double>(wav.bytes) / wav.FrameBytes() * 1000.0 / wav.rate;
 }
 
 void BM_SoundHold(benchmark::State& state, const char* name, bool afterQuiet) {
@@ -47,8 +44,8 @@ void BM_SoundHold(benchmark::State& state, const char* name, bool afterQuiet) {
     return;
   }
   const double length = LengthMs(*r);
-  audio.Play(r->begin, r->size());  // converted once, as in the game
-  audio.Wait();
+  audio.PlaySound(r->begin, r->size());  // converted once, as in the game
+  audio.WaitSound();
   std::vector<double> holds;
   unsigned phase = 0;
   for (auto _ : state) {
@@ -60,8 +57,8 @@ void BM_SoundHold(benchmark::State& state, const char* name, bool afterQuiet) {
     phase = (phase + 7) % 13;
     SDL_Delay(phase);
     const auto begin = Clock::now();
-    audio.Play(r->begin, r->size());
-    audio.Wait();
+    audio.PlaySound(r->begin, r->size());
+    audio.WaitSound();
     const double hold = Ms(Clock::now() - begin);
     state.SetIterationTime(hold / 1000.0);
     holds.push_back(hold);

@@ -24,6 +24,7 @@
 #include <string>
 
 #include "main/program.h"
+#include "platform/host/sdl/SdlAudio.h"
 #include "platform/host/sdl/SdlHost.h"
 
 extern char** environ;
@@ -60,8 +61,6 @@ class FirstFrameHost : public host::Host {
   void CaptureMouse(bool on) override { inner_.CaptureMouse(on); }
   std::uint64_t Now() override { return inner_.Now(); }
   host::Rect Desktop() override { return inner_.Desktop(); }
-  void PlaySound(const std::uint8_t* wav, std::size_t size) override { inner_.PlaySound(wav, size); }
-  void WaitSound() override { inner_.WaitSound(); }
   void OpenUrl(const std::string& url) override { inner_.OpenUrl(url); }
 
  private:
@@ -77,8 +76,11 @@ int RunToFirstFrame(int reportFd) {
     std::fprintf(stderr, "startup_bench: %s\n", error.c_str());
     return 1;
   }
+  host::SdlAudio audio;
+  desktop->SetWaitWork([&audio](std::uint64_t now) { return audio.CloseWhenQuiet(now); });
   FirstFrameHost reporting(*desktop, reportFd);
   host::SetHost(&reporting);
+  host::SetAudio(&audio);
   RunProgram();
   std::fprintf(stderr, "startup_bench: the program ended without presenting a frame\n");
   return 1;

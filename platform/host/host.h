@@ -1,8 +1,7 @@
 #pragma once
-// The one door to the operating system: windows, input, time, sound and links.
-// The toolkit above sees the desktop only through this interface, the way a
-// portable toolkit sees a window-system driver. `SdlHost` is the real one,
-// `FakeHost` a scripted one for tests.
+// The one door to the desktop: windows, input, time and links (sound has a
+// door of its own, audio.h). The toolkit above sees the desktop only through
+// this interface, the way a portable toolkit sees a window-system driver.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +26,10 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The part of `area` that lies in a client area of `width` x `height`; its
+// w or h is 0 when none does.
+Rect ClipToWindow(Rect area, int width, int height);
+
 enum class MouseButton { Left, Right, Middle };
 
 // Keyboard modifiers and mouse buttons held during a mouse event.
@@ -50,6 +53,9 @@ enum class EventType {
   CloseRequested,  // the window manager asked to close the window
   Quit,            // the session ends
 };
+
+// Mouse button down and up, and motion.
+bool IsMouseEvent(EventType type);
 
 struct Event {
   EventType type = EventType::MouseMove;
@@ -130,36 +136,27 @@ class Host {
 
   // Waits for the next event until the clock reaches `deadline` (ms, see Now)
   // and never spins; with the deadline passed it only looks. True with the
-  // event. False means "look again", not "the deadline has passed": the real
-  // host answers false only once the clock has reached the deadline, but the
-  // scripted host also right after a scripted action that queued no event,
-  // with the clock at the action's time, so that the loop sees what the
-  // action changed.
+  // event; of a run of mouse motions already queued only the newest is handed
+  // out, here and by PollEvent. False means "look again", not "the deadline
+  // has passed": a host may answer false before the deadline when something
+  // other than an event may have changed what the program waits for, with the
+  // clock at that moment.
   virtual bool WaitEvent(Event& event, std::uint64_t deadline) = 0;
   // Takes an event that is already waiting, without waiting. Right after a
-  // WaitEvent that answered false the real host answers false once without
-  // looking (the display had nothing, and asking again would cost every tick
-  // of an idle loop a round of reads); what came meanwhile is taken by the
-  // next WaitEvent, which looks before it sleeps. A loop that ends its pass on
-  // a false here must therefore wait next, not conclude that nothing is
-  // there. The scripted host always looks, and first runs the scripted
-  // actions due now.
+  // WaitEvent that answered false a host may answer false without looking;
+  // what came meanwhile is taken by the next WaitEvent, which looks before it
+  // sleeps. A loop that ends its pass on a false here must therefore wait
+  // next, not conclude that nothing is there.
   virtual bool PollEvent(Event& event) = 0;
 
   // The pointer on the screen as of the last mouse event handed out, not a
-  // fresh reading: where the pointer leaves a window with no button held, the
-  // real host hands out a motion over no window (window 0) for that.
+  // fresh reading: a pointer that leaves a window with no button held is
+  // handed out as a motion over no window (window 0).
   virtual Point MousePosition() = 0;
   virtual void CaptureMouse(bool on) = 0;
 
   virtual std::uint64_t Now() = 0;  // monotonic milliseconds
   virtual Rect Desktop() = 0;       // all monitors together
-
-  // Plays a RIFF WAVE image from memory, replacing whatever plays. The bytes
-  // must stay valid while the sound plays.
-  virtual void PlaySound(const std::uint8_t* wav, std::size_t size) = 0;
-  // Returns when the sound started last has been heard to its end.
-  virtual void WaitSound() = 0;
 
   // Hands a link to the desktop's default handler.
   virtual void OpenUrl(const std::string& url) = 0;

@@ -88,26 +88,12 @@ void TApplication::HandleMessage(std::uint64_t limit) {
   if (got) waiting_.push_back(event);
 }
 
-// Takes the next event; of a run of mouse moves only the newest counts, as
-// the platform merges queued moves.
+// Takes the next event; the host has merged each run of mouse moves into
+// its newest.
 bool TApplication::TakeEvent(host::Event& event) {
-  host::Host& h = host::TheHost();
-  if (waiting_.empty()) {
-    if (!h.PollEvent(event)) return false;
-    waiting_.push_back(event);
-  }
+  if (waiting_.empty()) return host::TheHost().PollEvent(event);
   event = waiting_.front();
   waiting_.pop_front();
-  while (event.type == host::EventType::MouseMove) {
-    if (waiting_.empty()) {
-      host::Event next;
-      if (!h.PollEvent(next)) break;
-      waiting_.push_back(next);
-    }
-    if (waiting_.front().type != host::EventType::MouseMove) break;
-    event = waiting_.front();
-    waiting_.pop_front();
-  }
   return true;
 }
 

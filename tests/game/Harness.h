@@ -13,6 +13,7 @@
 #include "game/Kwado.h"
 #include "game/rules/Rules.h"
 #include "main/main.h"
+#include "platform/host/fake/FakeAudio.h"
 #include "platform/host/fake/FakeHost.h"
 #include "platform/vcl/Application.h"
 #include "platform/win/Resources.h"
@@ -83,10 +84,10 @@ inline int WrongArrowsOn(TWinControl* panel) {
 }
 
 // The sounds heard so far, by resource name.
-inline std::vector<std::string> SoundNames(const host::FakeHost& fake) {
+inline std::vector<std::string> SoundNames(const host::FakeAudio& audio) {
   static const char* const kNames[] = {"START", "FLY", "CLUCK", "NEW", "WIN"};
   std::vector<std::string> names;
-  for (const host::FakeHost::Sound& sound : fake.Sounds()) {
+  for (const host::FakeAudio::Sound& sound : audio.Sounds()) {
     std::string name = "?";
     for (const char* candidate : kNames) {
       if (sound.data == LockResource(LoadResource(HInstance, FindResourceA(HInstance, candidate, RT_RCDATA))))
@@ -98,8 +99,8 @@ inline std::vector<std::string> SoundNames(const host::FakeHost& fake) {
 }
 
 // The sounds heard after the first `skip`.
-inline std::vector<std::string> SoundNamesSince(const host::FakeHost& fake, std::size_t skip) {
-  std::vector<std::string> names = SoundNames(fake);
+inline std::vector<std::string> SoundNamesSince(const host::FakeAudio& audio, std::size_t skip) {
+  std::vector<std::string> names = SoundNames(audio);
   names.erase(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(std::min(skip, names.size())));
   return names;
 }
@@ -121,6 +122,7 @@ class GameTest : public ::testing::Test {
  protected:
   GameTest() {
     host::SetHost(&fake);
+    host::SetAudio(&audio);
     ResetState();
     app = std::make_unique<TApplication>();
     Application->Initialize();
@@ -130,6 +132,7 @@ class GameTest : public ::testing::Test {
   }
   ~GameTest() override {
     app.reset();
+    host::SetAudio(nullptr);
     host::SetHost(nullptr);
   }
 
@@ -159,6 +162,7 @@ class GameTest : public ::testing::Test {
   }
 
   host::FakeHost fake;
+  host::FakeAudio audio{fake};
   std::unique_ptr<TApplication> app;
 };
 

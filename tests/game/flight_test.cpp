@@ -103,14 +103,14 @@ TEST_F(GameTest, FlightsEndWhereTheRulesSay) {
     Form1->BuildWorkField(10);
     Lay(c.before);
     const int cubes = harness::CubesOn(Form1->pnlWork);
-    const std::size_t heard = fake.Sounds().size();
+    const std::size_t heard = audio.Sounds().size();
     for (const Click& click : c.clicks) ClickCell(click.x, click.y);
     EXPECT_EQ(FlyingCube, nullptr);
     EXPECT_EQ(Inner(WorkGrid), c.after);
-    EXPECT_EQ(harness::SoundNamesSince(fake, heard), c.sounds);
+    EXPECT_EQ(harness::SoundNamesSince(audio, heard), c.sounds);
     // START and CLUCK hold the game: nothing is heard before they have ended.
-    const auto& sounds = fake.Sounds();
-    const Names names = SoundNames(fake);
+    const auto& sounds = audio.Sounds();
+    const Names names = SoundNames(audio);
     for (std::size_t i = heard; i + 1 < sounds.size(); ++i) {
       if (names[i] != "FLY") {
         EXPECT_GE(sounds[i + 1].start, sounds[i].start + sounds[i].length) << names[i] << " cut short";
@@ -145,8 +145,8 @@ TEST_F(GameTest, StartIsWaitedForAndFlyIsNot) {
   TKwado* cube = WorkGrid[1][5];
   fake.Click(harness::FieldCell(1, 5));
   Run(harness::kMoveTime);
-  const auto& sounds = fake.Sounds();
-  ASSERT_EQ(harness::SoundNames(fake), (Names{"START", "FLY", "CLUCK"}));
+  const auto& sounds = audio.Sounds();
+  ASSERT_EQ(harness::SoundNames(audio), (Names{"START", "FLY", "CLUCK"}));
   EXPECT_EQ(sounds[1].start, sounds[0].start + sounds[0].length);
   EXPECT_GT(sounds[0].length, 0u);
   EXPECT_EQ(cube->X(), 9);
@@ -158,7 +158,7 @@ TEST_F(GameTest, AClickDuringAMoveIsIgnored) {
   Run(harness::kMoveTime);
   EXPECT_EQ(Inner(WorkGrid),
             (Rows{"........", "........", "........", ".......#", "........", "........", "........", "........"}));
-  EXPECT_EQ(SoundNames(fake), (Names{"START", "FLY", "CLUCK"}));
+  EXPECT_EQ(SoundNames(audio), (Names{"START", "FLY", "CLUCK"}));
 }
 
 TEST_F(GameTest, WithSoundOffNothingIsRequested) {
@@ -167,7 +167,7 @@ TEST_F(GameTest, WithSoundOffNothingIsRequested) {
   ClickCell(1, 5);
   fake.Click(harness::Centre(Form1->OutlookBtn3));
   Run(harness::kMoveTime);
-  EXPECT_TRUE(fake.Sounds().empty());
+  EXPECT_TRUE(audio.Sounds().empty());
 }
 
 TEST_F(GameTest, ArrowsFollowTheBoardWithinOneTick) {
@@ -231,7 +231,7 @@ TEST_F(GameTest, ClearDuringAMoveEndsIt) {
     SCOPED_TRACE(sound ? "sound on" : "sound off");
     Form1->BuildWorkField(10);
     SoundOn = sound;
-    const std::size_t heard = fake.Sounds().size();
+    const std::size_t heard = audio.Sounds().size();
     fake.Click(harness::FieldCell(1, 5));
     fake.After(4 * harness::kTick, [&] { fake.Click(harness::Centre(Form1->OutlookBtn3)); });
     Run(5 * harness::kTick);
@@ -239,10 +239,10 @@ TEST_F(GameTest, ClearDuringAMoveEndsIt) {
     EXPECT_EQ(Inner(WorkGrid), kEmpty);
     EXPECT_EQ(harness::CubesOn(Form1->pnlWork), 40);
     const Names expected = sound ? Names{"START", "FLY", "NEW"} : Names{};
-    EXPECT_EQ(harness::SoundNamesSince(fake, heard), expected);
+    EXPECT_EQ(harness::SoundNamesSince(audio, heard), expected);
     Run(harness::kMoveTime);
     EXPECT_EQ(Inner(WorkGrid), kEmpty);
-    EXPECT_EQ(harness::SoundNamesSince(fake, heard), expected);
+    EXPECT_EQ(harness::SoundNamesSince(audio, heard), expected);
     EXPECT_EQ(LevelNo, 1);
     EXPECT_EQ(harness::CubesOn(Form1->pnlDemo), 36 + 16);
   }

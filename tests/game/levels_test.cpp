@@ -55,7 +55,7 @@ TEST_F(GameTest, LevelOneWalkthroughOpensTheLevelSolvedWindow) {
     }
   }
   EXPECT_EQ(shown, 1);
-  EXPECT_EQ(harness::SoundNames(fake).back(), "WIN");
+  EXPECT_EQ(harness::SoundNames(audio).back(), "WIN");
   EXPECT_EQ(LevelNo, 2);
   EXPECT_EQ(Shown(), (Display{0, 2}));
   EXPECT_EQ(Inner(WorkGrid), kEmpty);
@@ -159,8 +159,8 @@ TEST_F(GameTest, ClearHoldsTheGameForItsSound) {
   Lay(LevelRows(3));
   fake.Click(harness::Centre(Form1->OutlookBtn3));
   Application->ProcessMessages();  // handles the click; no timer is due yet
-  ASSERT_EQ(harness::SoundNames(fake), (std::vector<std::string>{"NEW"}));
-  const host::FakeHost::Sound& sound = fake.Sounds().back();
+  ASSERT_EQ(harness::SoundNames(audio), (std::vector<std::string>{"NEW"}));
+  const host::FakeAudio::Sound& sound = audio.Sounds().back();
   EXPECT_GT(sound.length, 0u);
   EXPECT_GE(fake.Now(), sound.start + sound.length);
   EXPECT_EQ(Inner(WorkGrid), kEmpty);
@@ -194,7 +194,7 @@ TEST_F(GameTest, ClearKeepsTheLevelAndTheSample) {
   EXPECT_EQ(LevelNo, 1);
   EXPECT_EQ(Inner(SampleGrid), LevelRows(1));
   EXPECT_EQ(ActiveGrid, &WorkGrid);
-  EXPECT_EQ(harness::SoundNames(fake), (std::vector<std::string>{"NEW"}));
+  EXPECT_EQ(harness::SoundNames(audio), (std::vector<std::string>{"NEW"}));
 }
 
 }  // namespace

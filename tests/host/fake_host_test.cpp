@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/fake/FakeAudio.h"
 #include "platform/host/fake/FakeHost.h"
 #include "tests/host/changed_cases.h"
 #include "tests/host/wav.h"
@@ -157,16 +158,17 @@ TEST_F(FakeInput, MouseEventsCarryTheWindowUnderThePointAndTheHeldButtons) {
       {Move, {150, 150}, MouseButton::Left, EventType::MouseMove, nullptr, 0},  // just outside b
       {Press, {149, 149}, MouseButton::Middle, EventType::MouseDown, &FakeInput::b, host::kMiddleHeld},
   };
+  // One at a time: queued motions in a row would be merged.
+  Point before;
   for (const Case& c : cases) {
     if (c.op == Move) fake.MoveMouse(c.at);
     if (c.op == Press) fake.PressMouse(c.at, c.button);
     if (c.op == Release) fake.ReleaseMouse(c.at, c.button);
-  }
-  EXPECT_EQ(fake.MousePosition(), (Point{0, 0})) << "the pointer moves on delivery, not when scripted";
-  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "at " << c.at.x << "," << c.at.y);
+    EXPECT_EQ(fake.MousePosition(), before) << "the pointer moves on delivery, not when scripted";
     Event e;
     ASSERT_TRUE(fake.WaitEvent(e, 2000));
-    SCOPED_TRACE(testing::Message() << "at " << c.at.x << "," << c.at.y);
+    before = c.at;
     EXPECT_EQ(e.type, c.type);
     EXPECT_EQ(e.screen, c.at);
     EXPECT_EQ(e.window, c.window ? this->*c.window : 0);
@@ -177,6 +179,35 @@ TEST_F(FakeInput, MouseEventsCarryTheWindowUnderThePointAndTheHeldButtons) {
     EXPECT_EQ(fake.MousePosition(), c.at);
   }
   EXPECT_EQ(fake.Now(), 1000u) << "queued events take no time";
+}
+
+TEST_F(FakeInput, ARunOfQueuedMotionsIsDeliveredAsItsNewest) {
+  fake.MoveMouse({10, 10});
+  fake.MoveMouse({20, 20});
+  fake.PressMouse({20, 20});
+  fake.MoveMouse({30, 30});
+  fake.MoveMouse({40, 40});
+  fake.MoveMouse({50, 50});
+  fake.ReleaseMouse({50, 50});
+  struct Expected {
+    EventType type;
+    Point screen;
+  } expected[] = {
+      {EventType::MouseMove, {20, 20}},
+      {EventType::MouseDown, {20, 20}},
+      {EventType::MouseMove, {50, 50}},
+      {EventType::MouseUp, {50, 50}},
+  };
+  for (const Expected& x : expected) {
+    Event e;
+    ASSERT_TRUE(fake.PollEvent(e));
+    EXPECT_EQ(e.type, x.type);
+    EXPECT_EQ(e.screen, x.screen);
+    EXPECT_EQ(fake.MousePosition(), x.screen) << "the position of the event handed out, not of one held back";
+  }
+  Event e;
+  EXPECT_FALSE(fake.PollEvent(e));
+  EXPECT_FALSE(fake.Pending());
 }
 
 TEST_F(FakeInput, ClickIsMovePressReleaseAndTheWindowIsFoundAtDelivery) {
@@ -296,31 +327,33 @@ TEST(FakeSound, LengthComesFromTheHeaderRoundedUp) {
       {{0, 2, 16}, 100, 0},  // no rate: unreadable
   };
   FakeHost fake;
+  host::FakeAudio audio(fake);
   for (const Case& c : cases) {
     auto wav = Wav(c.format, hosttest::Saw(c.bytes));
-    fake.PlaySound(wav.data(), wav.size());
-    EXPECT_EQ(fake.Sounds().back().length, c.ms) << c.format.rate << " Hz, " << c.bytes << " bytes";
+    audio.PlaySound(wav.data(), wav.size());
+    EXPECT_EQ(audio.Sounds().back().length, c.ms) << c.format.rate << " Hz, " << c.bytes << " bytes";
   }
   std::vector<std::uint8_t> junk(64, 'x');
-  fake.PlaySound(junk.data(), junk.size());
-  EXPECT_EQ(fake.Sounds().back().length, 0u);
+  audio.PlaySound(junk.data(), junk.size());
+  EXPECT_EQ(audio.Sounds().back().length, 0u);
 }
 
 TEST(FakeSound, ANewerSoundCutsTheOneStillPlayingAndWaitingPassesItsLength) {
   FakeHost fake;
+  host::FakeAudio audio(fake);
   auto longer = hosttest::Wav({}, hosttest::Saw(17640));  // 100 ms
   auto shorter = hosttest::Wav({}, hosttest::Saw(8820));  // 50 ms
   Event e;
-  fake.PlaySound(longer.data(), longer.size());
+  audio.PlaySound(longer.data(), longer.size());
   fake.WaitEvent(e, 1030);
-  fake.PlaySound(shorter.data(), shorter.size());
-  fake.WaitSound();
+  audio.PlaySound(shorter.data(), shorter.size());
+  audio.WaitSound();
   EXPECT_EQ(fake.Now(), 1080u);
   fake.WaitEvent(e, 2000);
-  fake.PlaySound(shorter.data(), shorter.size());
+  audio.PlaySound(shorter.data(), shorter.size());
 
-  ASSERT_EQ(fake.Sounds().size(), 3u);
-  const auto& s = fake.Sounds();
+  ASSERT_EQ(audio.Sounds().size(), 3u);
+  const auto& s = audio.Sounds();
   EXPECT_EQ(s[0].data, longer.data());
   EXPECT_EQ(s[0].size, longer.size());
   EXPECT_EQ(s[0].end, 1030u) << "cut by the newer sound";
@@ -328,7 +361,7 @@ TEST(FakeSound, ANewerSoundCutsTheOneStillPlayingAndWaitingPassesItsLength) {
   EXPECT_EQ(s[1].end, 1080u) << "it had ended before the third began";
   EXPECT_EQ(s[2].end, 2050u);
   fake.WaitEvent(e, 3000);
-  fake.WaitSound();
+  audio.WaitSound();
   EXPECT_EQ(fake.Now(), 3000u) << "waiting for a sound already over takes no time";
 }
 

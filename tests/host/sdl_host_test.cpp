@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/sdl/SdlAudio.h"
 #include "platform/host/sdl/SdlHost.h"
 #include "tests/host/changed_cases.h"
 #include "tests/host/wav.h"
@@ -305,11 +306,12 @@ TEST(SdlHostEvents, EventsArriveInScreenCoordinatesWithRunsOfMotionsMerged) {
 TEST(SdlHostSound, WithoutAnAudioDeviceSoundCallsReturnAtOnce) {
   auto h = OpenHost("no-such-driver");
   ASSERT_TRUE(h);
-  ASSERT_TRUE(h->Audio().WaitUntilSettled(5000));
-  EXPECT_FALSE(h->Audio().Available());
+  host::SdlAudio audio;
+  ASSERT_TRUE(audio.WaitUntilSettled(5000));
+  EXPECT_FALSE(audio.Available());
   auto wav = hosttest::Wav({8000, 1, 8}, hosttest::Saw(8000 * 30));  // 30 s
-  h->PlaySound(wav.data(), wav.size());
-  h->WaitSound();
+  audio.PlaySound(wav.data(), wav.size());
+  audio.WaitSound();
 }
 
 // SDL's audio keeps a thread of its own for as long as it is up (ALSA's looks
@@ -322,8 +324,9 @@ TEST(SdlHostSound, SdlsAudioStaysUpOnlyWhenTheStartFoundADevice) {
     setenv("SDL_DISKAUDIOFILE", c.file, 1);
     auto h = OpenHost("disk");
     ASSERT_TRUE(h);
-    ASSERT_TRUE(h->Audio().WaitUntilSettled(5000));
-    EXPECT_EQ(h->Audio().Available(), c.device);
+    host::SdlAudio audio;
+    ASSERT_TRUE(audio.WaitUntilSettled(5000));
+    EXPECT_EQ(audio.Available(), c.device);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, c.device);
   }
   unsetenv("SDL_DISKAUDIOFILE");
@@ -360,12 +363,13 @@ TEST(SdlHostSound, AWaitedSoundReachesTheDeviceWholeInItsFormat) {
   {
     auto h = OpenHost("disk");
     ASSERT_TRUE(h);
-    ASSERT_TRUE(h->Audio().WaitUntilSettled(5000));
-    ASSERT_TRUE(h->Audio().Available());
-    expected = ConvertedLikeTheDevice(wav, h->Audio().DeviceFormat());
+    host::SdlAudio audio;
+    ASSERT_TRUE(audio.WaitUntilSettled(5000));
+    ASSERT_TRUE(audio.Available());
+    expected = ConvertedLikeTheDevice(wav, audio.DeviceFormat());
     ASSERT_GT(expected.size(), wav.size());
-    h->PlaySound(wav.data(), wav.size());
-    h->WaitSound();
+    audio.PlaySound(wav.data(), wav.size());
+    audio.WaitSound();
     // Closing the device right away drops whatever was still queued.
   }
   unsetenv("SDL_DISKAUDIOFILE");

@@ -48,12 +48,19 @@ inline void InOwnProcess(const std::function<void()>& body) {
 // The scripted host of one run, and the run itself.
 struct Run {
   host::FakeHost fake;
+  host::FakeAudio audio{fake};
   std::uint64_t start = fake.Now();
   int scheduled = 0;
   int ran = 0;
 
-  Run() { host::SetHost(&fake); }
-  ~Run() { host::SetHost(nullptr); }
+  Run() {
+    host::SetHost(&fake);
+    host::SetAudio(&audio);
+  }
+  ~Run() {
+    host::SetAudio(nullptr);
+    host::SetHost(nullptr);
+  }
 
   // `action` at `ms` after the start. Every one must have run by the end.
   void At(std::uint64_t ms, std::function<void()> action) {

@@ -29,7 +29,7 @@ Seen RunOnce(const std::function<void(program::Run&)>& end) {
     run.fake.Click(FieldCell(1, 5));
   });
   run.At(900, [&] {
-    seen.sounds = harness::SoundNames(run.fake);
+    seen.sounds = harness::SoundNames(run.audio);
     seen.field = harness::Inner(WorkGrid);
   });
   end(run);

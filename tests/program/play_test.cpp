@@ -95,7 +95,7 @@ TEST(Play, AClickOnTheSampleDoesNothing) {
     run.At(1500, [&] {
       EXPECT_EQ(Inner(SampleGrid), sample);
       EXPECT_EQ(Inner(WorkGrid), kEmpty);
-      EXPECT_TRUE(run.fake.Sounds().empty());
+      EXPECT_TRUE(run.audio.Sounds().empty());
       EXPECT_EQ(FlyingCube, nullptr);
     });
     run.Close(1600);
@@ -110,8 +110,8 @@ TEST(Play, ALaunchHoldsForItsWaitedSoundsAndTheStopCutsTheFlightSound) {
     program::Run run;
     run.At(200, [&] { run.fake.Click(FieldCell(1, 5)); });
     run.At(900, [&] {
-      ASSERT_EQ(harness::SoundNames(run.fake), (Names{"START", "FLY", "CLUCK"}));
-      const auto& s = run.fake.Sounds();
+      ASSERT_EQ(harness::SoundNames(run.audio), (Names{"START", "FLY", "CLUCK"}));
+      const auto& s = run.audio.Sounds();
       EXPECT_GT(s[0].length, 0u);
       EXPECT_EQ(s[0].end, s[0].start + s[0].length) << "START heard to its end";
       EXPECT_EQ(s[1].start, s[0].end) << "nothing went on while START played";
@@ -135,9 +135,9 @@ TEST(Play, ClearDuringAMoveWithAndWithoutSound) {
       run.fake.After(60, [&] { run.fake.Click(Centre(Form1->OutlookBtn3)); });
     });
     run.At(900, [&] {
-      EXPECT_EQ(harness::SoundNames(run.fake), (Names{"START", "FLY", "NEW"}));
+      EXPECT_EQ(harness::SoundNames(run.audio), (Names{"START", "FLY", "NEW"}));
       // NEW was heard to its end with the field rebuilt only afterwards.
-      const auto& sounds = run.fake.Sounds();
+      const auto& sounds = run.audio.Sounds();
       EXPECT_EQ(sounds[2].end, sounds[2].start + sounds[2].length);
       EXPECT_EQ(Inner(WorkGrid), kEmpty);
       EXPECT_EQ(harness::CubesOn(Form1->pnlWork), 40);
@@ -159,7 +159,7 @@ TEST(Play, ClearDuringAMoveWithAndWithoutSound) {
     run.At(3000, [&] {
       EXPECT_EQ(Inner(WorkGrid), kEmpty);
       EXPECT_EQ(FlyingCube, nullptr);
-      EXPECT_EQ(run.fake.Sounds().size(), 3u);
+      EXPECT_EQ(run.audio.Sounds().size(), 3u);
     });
     run.Close(3100);
     run.Program();

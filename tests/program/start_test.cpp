@@ -78,7 +78,7 @@ TEST(Start, WindowCentredShowingTheRingTheSampleAndLevelOne) {
     run.At(300, [&] { first = run.MainWindow().frame; });
     run.At(3000, [&] {
       EXPECT_TRUE(run.MainWindow().frame == first);
-      EXPECT_TRUE(run.fake.Sounds().empty());
+      EXPECT_TRUE(run.audio.Sounds().empty());
       EXPECT_EQ(FlyingCube, nullptr);
     });
     run.Close(3100);

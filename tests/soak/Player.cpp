@@ -48,8 +48,8 @@ host::Point CellPixel(TControl* panel, int x, int y, int dx, int dy) {
 
 }  // namespace
 
-Player::Player(host::FakeHost& fake, std::uint64_t seed, int events)
-    : fake_(fake), rng_(seed), seed_(seed), events_(events) {}
+Player::Player(host::FakeHost& fake, const host::FakeAudio& audio, std::uint64_t seed, int events)
+    : fake_(fake), audio_(audio), rng_(seed), seed_(seed), events_(events) {}
 
 void Player::Start(std::uint64_t delay) {
   fake_.After(delay, [this] { Step(); });
@@ -63,7 +63,7 @@ void Player::Step() {
   }
   expect_ = {};
   soundOnBefore_ = SoundOn;
-  soundsBefore_ = fake_.Sounds().size();
+  soundsBefore_ = audio_.Sounds().size();
   if (sent_ >= events_ && !held_ && !Application->Minimized() && !TopModal()) {
     SendClose();
     return;
@@ -147,7 +147,7 @@ std::string Player::Verify() {
     fail() << "not a bare field on level " << *expect_.freshLevel << " but level " << LevelNo << " with "
            << harness::CubesOn(Form1->pnlWork) << " cubes";
   if (expect_.noLaunch && FlyingCube) fail() << "a cube took off";
-  if (!soundOnBefore_ && !SoundOn && fake_.Sounds().size() != soundsBefore_) fail() << "a sound played with the sound off";
+  if (!soundOnBefore_ && !SoundOn && audio_.Sounds().size() != soundsBefore_) fail() << "a sound played with the sound off";
   if (move_ && !FlyingCube) {
     // A solved level rebuilds the field; the move is then no longer to be seen.
     const Rules::Board now = BoardOf(WorkGrid);

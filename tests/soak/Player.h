@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/rules/Rules.h"
+#include "platform/host/fake/FakeAudio.h"
 #include "platform/host/fake/FakeHost.h"
 
 class TForm;
@@ -26,7 +27,7 @@ namespace soak {
 
 class Player {
  public:
-  Player(host::FakeHost& fake, std::uint64_t seed, int events);
+  Player(host::FakeHost& fake, const host::FakeAudio& audio, std::uint64_t seed, int events);
 
   // The first step, `delay` ms from now; the program then has to be run.
   void Start(std::uint64_t delay);
@@ -115,6 +116,7 @@ class Player {
   void Log(const std::string& line);
 
   host::FakeHost& fake_;
+  const host::FakeAudio& audio_;
   std::mt19937_64 rng_;
   std::uint64_t seed_;
   int events_;

@@ -41,7 +41,7 @@ TEST(Soak, ARandomPlayerKeepsTheProgramWhole) {
     program::Run run;
     // A long run waits for hours of virtual time in all.
     run.fake.SetHangLimit(*events * 1000 + 60'000);
-    soak::Player player(run.fake, *seed, static_cast<int>(*events));
+    soak::Player player(run.fake, run.audio, *seed, static_cast<int>(*events));
     player.Start(100);
     EXPECT_EQ(RunProgram(), 0);
     player.PrintSummary(stdout);
@@ -70,23 +70,23 @@ struct TickState {
   bool operator==(const TickState&) const = default;
 };
 
-TickState StateNow(const host::FakeHost& fake) {
+TickState StateNow(const host::FakeAudio& audio) {
   return {FlyingCube, HitsLeft, CubeMoved, WorkGrid.Generation(), SampleGrid.Generation(), LevelNo,
-          DirectionsShown(Form1->pnlWork), Form1->Timer1->Enabled(), fake.Sounds().size()};
+          DirectionsShown(Form1->pnlWork), Form1->Timer1->Enabled(), audio.Sounds().size()};
 }
 
 // Every tick the game's test calls quiet is delivered all the same, and must
 // leave the state as it found it; counts those checked and those that did not.
-void CheckQuietTicks(const host::FakeHost& fake, int& checked, int& changed) {
-  Form1->Timer1->OnTimer = [&fake, &checked, &changed, handler = Form1->Timer1->OnTimer](TObject* sender) {
+void CheckQuietTicks(const host::FakeAudio& audio, int& checked, int& changed) {
+  Form1->Timer1->OnTimer = [&audio, &checked, &changed, handler = Form1->Timer1->OnTimer](TObject* sender) {
     if (!Form1->Timer1Quiet()) {
       handler(sender);
       return;
     }
-    const TickState before = StateNow(fake);
+    const TickState before = StateNow(audio);
     handler(sender);
     ++checked;
-    if (!(StateNow(fake) == before)) ++changed;
+    if (!(StateNow(audio) == before)) ++changed;
   };
 }
 
@@ -111,11 +111,11 @@ std::vector<std::string> Journal(std::uint64_t seed, int events, Way way) {
     // At the loop's first look, once the application is there.
     run.fake.At(run.fake.Now(), [&, skipQuiet] {
       TTimer::SetSkipQuiet(skipQuiet);
-      if (!skipQuiet) CheckQuietTicks(run.fake, checked, changed);
+      if (!skipQuiet) CheckQuietTicks(run.audio, checked, changed);
     });
     bool lentAsAsked = false;
     run.fake.At(run.fake.Now() + 50, [&] { lentAsAsked = Form1->PaintsInHostStore() == way.lentStores; });
-    soak::Player player(run.fake, seed, events);
+    soak::Player player(run.fake, run.audio, seed, events);
     player.Start(100);
     EXPECT_EQ(RunProgram(), 0);
     EXPECT_FALSE(player.Failed());

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/host/Wav.h"
 #include "platform/host/sdl/SdlAudio.h"
 #include "platform/host/sdl/SdlHost.h"
 #include "resources/embedded.h"
@@ -34,8 +35,9 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes Samples(const char* name) {
   const resources::EmbeddedResource* r = resources::Find(name);
   EXPECT_NE(r, nullptr) << name;
-  if (!r) return {};
-  return Bytes(r->begin + 44, r->end);
+  host::Wav wav;
+  if (!r || !host::ReadWav(r->begin, r->size(), wav)) return {};
+  return Bytes(wav.samples, wav.samples + wav.bytes);
 }
 
 Bytes ReadFile(const std::filesystem::path& path) {
@@ -62,28 +64,32 @@ class SoundDevice : public ::testing::Test {
     std::string error;
     host_ = host::SdlHost::Open(error);
     ASSERT_TRUE(host_) << error;
-    ASSERT_TRUE(host_->Audio().WaitUntilSettled(5000));
-    ASSERT_TRUE(host_->Audio().Available());
-    const auto& f = host_->Audio().DeviceFormat();
+    audio_ = std::make_unique<host::SdlAudio>();
+    ASSERT_TRUE(audio_->WaitUntilSettled(5000));
+    ASSERT_TRUE(audio_->Available());
+    const auto& f = audio_->DeviceFormat();
     ASSERT_EQ(f.rate, 44100);
     ASSERT_EQ(f.channels, 2);
     ASSERT_EQ(f.format, AUDIO_S16LSB);
     host::SetHost(host_.get());
+    host::SetAudio(audio_.get());
   }
   void TearDown() override {
+    host::SetAudio(nullptr);
     host::SetHost(nullptr);
     std::filesystem::remove(file_);
   }
 
   // Closes the device and returns everything it was given.
   Bytes Played() {
-    host::SetHost(nullptr);
-    host_.reset();
+    host::SetAudio(nullptr);
+    audio_.reset();
     return ReadFile(file_);
   }
 
   std::filesystem::path file_;
   std::unique_ptr<host::SdlHost> host_;
+  std::unique_ptr<host::SdlAudio> audio_;
 };
 
 TEST_F(SoundDevice, ALaunchAndAStopReachTheDeviceWholeAndInOrder) {
@@ -131,11 +137,14 @@ TEST(SoundWithoutDevice, RequestsPlayNothingAndTheGameGoesOn) {
   std::string error;
   auto h = host::SdlHost::Open(error);
   ASSERT_TRUE(h) << error;
-  ASSERT_TRUE(h->Audio().WaitUntilSettled(5000));
-  EXPECT_FALSE(h->Audio().Available());
+  host::SdlAudio audio;
+  ASSERT_TRUE(audio.WaitUntilSettled(5000));
+  EXPECT_FALSE(audio.Available());
   host::SetHost(h.get());
+  host::SetAudio(&audio);
   PlayResourceSound("START", true);
   PlayResourceSound("WIN", false);
+  host::SetAudio(nullptr);
   host::SetHost(nullptr);
 }
 
@@ -156,8 +165,8 @@ TEST(SoundDeviceQuiet, ClosedWhenQuietAndOpenedAgainForTheNextSound) {
     host::SdlAudio audio(0);
     ASSERT_TRUE(audio.WaitUntilSettled(5000));
     ASSERT_TRUE(audio.DeviceOpen());
-    audio.Play(start->begin, start->size());
-    audio.Wait();
+    audio.PlaySound(start->begin, start->size());
+    audio.WaitSound();
     // Quiet from the moment the sound is over.
     const std::uint64_t due = audio.CloseWhenQuiet(SDL_GetTicks64());
     if (due) {
@@ -167,15 +176,15 @@ TEST(SoundDeviceQuiet, ClosedWhenQuietAndOpenedAgainForTheNextSound) {
     // SDL's audio goes with its last device, and comes back with the next.
     ASSERT_TRUE(audio.WaitUntilSettled(5000));
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
-    audio.Play(cluck->begin, cluck->size());
+    audio.PlaySound(cluck->begin, cluck->size());
     EXPECT_TRUE(audio.DeviceOpen());
     EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
-    audio.Wait();
+    audio.WaitSound();
   }
   // The disk driver starts its file afresh when the device opens again.
   Bytes out = ReadFile(file);
   std::filesystem::remove(file);
-  EXPECT_NE(Find(out, Bytes(cluck->begin + 44, cluck->end)), std::string::npos);
+  EXPECT_NE(Find(out, Samples("CLUCK")), std::string::npos);
 }
 
 }  // namespace
@@ -256,16 +265,16 @@ TEST(SoundDeviceStuck, AWaitedSoundEndsAndTheDeviceIsGivenUpAndLaterClosed) {
   // the device is found stuck by a later one.
   for (int sound = 0; sound < 3 && audio.DeviceOpen(); ++sound) {
     const auto begin = std::chrono::steady_clock::now();
-    audio.Play(start->begin, start->size());
-    audio.Wait();
+    audio.PlaySound(start->begin, start->size());
+    audio.WaitSound();
     // Bounded by the sound's length and the margin; this only makes sure of a bound.
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(1));
   }
   EXPECT_FALSE(audio.DeviceOpen()) << "a device that takes nothing is given up";
   // Within a second of that no fresh device is tried: silent, and nothing to wait for.
-  audio.Play(cluck->begin, cluck->size());
+  audio.PlaySound(cluck->begin, cluck->size());
   EXPECT_FALSE(audio.DeviceOpen());
-  audio.Wait();
+  audio.WaitSound();
   // Its close, left to a thread of its own, ends once the device can write again.
   EXPECT_FALSE(audio.WaitUntilSettled(0));
   sink.Drain();
@@ -280,8 +289,8 @@ TEST(SoundDeviceStuck, AStartWithADeviceStillOpeningSkipsItsSoundsAndNeverWaits)
   auto audio = std::make_unique<host::SdlAudio>();
   EXPECT_FALSE(audio->WaitUntilSettled(50)) << "the opening is under way";
   EXPECT_FALSE(audio->Available());
-  audio->Play(start->begin, start->size());
-  audio->Wait();
+  audio->PlaySound(start->begin, start->size());
+  audio->WaitSound();
   EXPECT_FALSE(audio->DeviceOpen());
   // Once the FIFO is opened the device opens too and plays the sounds asked
   // for from then on, but nothing of the one asked for before: that was
@@ -290,8 +299,8 @@ TEST(SoundDeviceStuck, AStartWithADeviceStillOpeningSkipsItsSoundsAndNeverWaits)
   sink.Drain();
   ASSERT_TRUE(audio->WaitUntilSettled(5000));
   EXPECT_TRUE(audio->Available());
-  audio->Play(cluck->begin, cluck->size());
-  audio->Wait();
+  audio->PlaySound(cluck->begin, cluck->size());
+  audio->WaitSound();
   audio.reset();
   const Bytes& out = sink.Read();
   const std::size_t c = Find(out, Samples("CLUCK"));

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/host/fake/FakeAudio.h"
 #include "platform/vcl/Timer.h"
 #include "tests/vcl/VclFixture.h"
 
@@ -50,9 +51,10 @@ TEST_F(VclTest, ATimerHeldBackByAWaitedSoundFiresOnceAndKeepsItsRhythm) {
   TForm* form = MainForm();
   const std::vector<std::uint8_t> sound = Wav(100);
   auto* box = new Box(form, {10, 10, 40, 40}, clRed);
+  host::FakeAudio audio(fake);
   box->OnClick = [&](TObject*) {
-    host::TheHost().PlaySound(sound.data(), sound.size());
-    host::TheHost().WaitSound();
+    audio.PlaySound(sound.data(), sound.size());
+    audio.WaitSound();
   };
   ShowMain();
   const std::uint64_t t0 = fake.Now();

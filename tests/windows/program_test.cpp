@@ -14,6 +14,7 @@
 #include "game/Kwado.h"
 #include "main/main.h"
 #include "main/program.h"
+#include "platform/host/fake/FakeAudio.h"
 #include "platform/host/fake/FakeHost.h"
 #include "platform/vcl/Application.h"
 #include "windows/about.h"
@@ -29,8 +30,14 @@ namespace {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  ProgramTest() { host::SetHost(&fake); }
-  ~ProgramTest() override { host::SetHost(nullptr); }
+  ProgramTest() {
+    host::SetHost(&fake);
+    host::SetAudio(&audio);
+  }
+  ~ProgramTest() override {
+    host::SetAudio(nullptr);
+    host::SetHost(nullptr);
+  }
 
   // Runs `step` `ms` after the previous step (the first one after the start).
   void Then(std::uint64_t ms, std::function<void()> step) {
@@ -67,6 +74,7 @@ class ProgramTest : public ::testing::Test {
   }
 
   host::FakeHost fake;
+  host::FakeAudio audio{fake};
   std::uint64_t at_ = 1000;
 };
 

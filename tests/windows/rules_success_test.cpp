@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(, SuccessTest, ::testing::ValuesIn(kSuccessWindows),
 
 TEST_P(SuccessTest, WinIsRequestedOnceEachShowingOnceTheWindowIsUp) {
   int requests = 0, requestsWhileUp = 0;
-  fake.onPlay = [&] {
+  audio.onPlay = [&] {
     ++requests;
     const auto& w = HostWindow(Form());
     if (w.visible && Shows(Form(), 0, 0, GetParam().image()->Picture())) ++requestsWhileUp;
@@ -62,17 +62,17 @@ TEST_P(SuccessTest, WinIsRequestedOnceEachShowingOnceTheWindowIsUp) {
     EXPECT_EQ(requestsWhileUp, showing);
     EXPECT_FALSE(GetParam().timer()->Enabled());
   }
-  ASSERT_EQ(fake.Sounds().size(), 2u);
-  EXPECT_EQ(fake.Sounds()[0].data, WinSound());
-  EXPECT_EQ(fake.Sounds()[1].data, WinSound());
+  ASSERT_EQ(audio.Sounds().size(), 2u);
+  EXPECT_EQ(audio.Sounds()[0].data, WinSound());
+  EXPECT_EQ(audio.Sounds()[1].data, WinSound());
 }
 
 TEST_P(SuccessTest, WinPlaysOnAfterAQuickClose) {
   ShowModal(Form(), {{30, [&] { fake.Click(At(Form(), 5, 5)); }}});
   const std::uint64_t closedAt = fake.Now();
   Application->RunFor(10000);
-  ASSERT_EQ(fake.Sounds().size(), 1u);
-  const auto& s = fake.Sounds()[0];
+  ASSERT_EQ(audio.Sounds().size(), 1u);
+  const auto& s = audio.Sounds()[0];
   EXPECT_EQ(s.data, WinSound());
   EXPECT_LE(s.start, closedAt);
   EXPECT_GT(s.length, 0u);
@@ -84,7 +84,7 @@ TEST_P(SuccessTest, WithSoundOffItOpensAndClosesSilently) {
   SoundOn = false;
   ShowModal(Form(), {{500, [&] { fake.Click(At(Form(), 5, 5)); }}});
   Application->RunFor(1000);
-  EXPECT_TRUE(fake.Sounds().empty());
+  EXPECT_TRUE(audio.Sounds().empty());
   EXPECT_FALSE(GetParam().timer()->Enabled());
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "main/main.h"
+#include "platform/host/fake/FakeAudio.h"
 #include "platform/host/fake/FakeHost.h"
 #include "platform/vcl/Application.h"
 #include "resources/embedded.h"
@@ -26,12 +27,13 @@
 
 // Tells the test about each sound request at the moment it is made, so that
 // it can look at what the screen shows right then.
-class WatchingHost : public host::FakeHost {
+class WatchingAudio : public host::FakeAudio {
  public:
+  using FakeAudio::FakeAudio;
   std::function<void()> onPlay;
   void PlaySound(const std::uint8_t* wav, std::size_t size) override {
     if (onPlay) onPlay();
-    FakeHost::PlaySound(wav, size);
+    FakeAudio::PlaySound(wav, size);
   }
 };
 
@@ -42,6 +44,7 @@ class SideWindowsTest : public ::testing::Test {
 
   SideWindowsTest() {
     host::SetHost(&fake);
+    host::SetAudio(&audio);
     app.emplace();
     Application->CreateForm(mainForm);
     mainForm->SetBounds(kMainLeft, kMainTop, 760, 520);
@@ -51,6 +54,7 @@ class SideWindowsTest : public ::testing::Test {
   }
   ~SideWindowsTest() override {
     app.reset();
+    host::SetAudio(nullptr);
     host::SetHost(nullptr);
   }
 
@@ -95,7 +99,8 @@ class SideWindowsTest : public ::testing::Test {
     return true;
   }
 
-  WatchingHost fake;
+  host::FakeHost fake;
+  WatchingAudio audio{fake};
   std::optional<TApplication> app;
   TForm* mainForm = nullptr;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,40 +11,9 @@ namespace host {
 
 namespace {
 
-std::uint32_t Read32(const std::uint8_t* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-std::uint16_t Read16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-
-// How long a RIFF WAVE image plays, in ms rounded up; 0 when its header
-// cannot be read, as a sound the platform refuses is not heard at all.
-std::uint64_t WavLength(const std::uint8_t* wav, std::size_t size) {
-  if (!wav || size < 12 || std::memcmp(wav, "RIFF", 4) != 0 || std::memcmp(wav + 8, "WAVE", 4) != 0)
-    return 0;
-  std::uint64_t bytesPerSecond = 0;
-  for (std::size_t at = 12; at + 8 <= size;) {
-    std::uint32_t chunk = Read32(wav + at + 4);
-    const std::uint8_t* body = wav + at + 8;
-    if (std::memcmp(wav + at, "fmt ", 4) == 0 && chunk >= 16 && at + 8 + 16 <= size) {
-      std::uint64_t channels = Read16(body + 2), rate = Read32(body + 4), bits = Read16(body + 14);
-      bytesPerSecond = rate * channels * bits / 8;
-    } else if (std::memcmp(wav + at, "data", 4) == 0) {
-      if (bytesPerSecond == 0) return 0;
-      std::uint64_t bytes = std::min<std::uint64_t>(chunk, size - at - 8);
-      return (bytes * 1000 + bytesPerSecond - 1) / bytesPerSecond;
-    }
-    at += 8 + static_cast<std::size_t>(chunk) + (chunk & 1);  // chunks are padded to even sizes
-  }
-  return 0;
-}
-
 bool Contains(const FakeHost::Window& w, Point p) {
   return p.x >= w.position.x && p.y >= w.position.y && p.x < w.position.x + w.width &&
          p.y < w.position.y + w.height;
-}
-
-bool IsMouse(EventType type) {
-  return type == EventType::MouseDown || type == EventType::MouseUp || type == EventType::MouseMove;
 }
 
 unsigned HeldFlag(MouseButton button) {
@@ -239,11 +207,10 @@ void FakeHost::Present(WindowId window, const PixelView& pixels, Rect area) {
   Window* w = Find(window);
   if (!w || !pixels.pixels) return;
   if (!w->storeValid && !w->store.empty() && pixels.pixels == w->store.data()) return;  // a stale store
-  int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
-  int x1 = std::min({area.x + area.w, w->width, pixels.width});
-  int y1 = std::min({area.y + area.h, w->height, pixels.height});
+  const Rect clip = ClipToWindow(area, std::min(w->width, pixels.width), std::min(w->height, pixels.height));
+  const int x0 = clip.x, y0 = clip.y, x1 = clip.x + clip.w, y1 = clip.y + clip.h;
   ++w->presents;
-  if (x1 <= x0 || y1 <= y0) return;
+  if (clip.w == 0 || clip.h == 0) return;
   for (int y = y0; y < y1; ++y)
     std::copy(pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride + x0,
               pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride + x1,
@@ -266,9 +233,8 @@ void FakeHost::Present(WindowId window, const PixelView& pixels, Rect area) {
 Rect FakeHost::Changed(WindowId window, const PixelView& pixels, Rect area) {
   const Window* w = Find(window);
   if (!w || !pixels.pixels) return area;
-  const int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
-  const int x1 = std::min({area.x + area.w, w->width, pixels.width});
-  const int y1 = std::min({area.y + area.h, w->height, pixels.height});
+  const Rect clip = ClipToWindow(area, std::min(w->width, pixels.width), std::min(w->height, pixels.height));
+  const int x0 = clip.x, y0 = clip.y, x1 = clip.x + clip.w, y1 = clip.y + clip.h;
   int left = x1, right = x0, top = y1, bottom = y0;
   for (int y = y0; y < y1; ++y) {
     const std::uint32_t* now = pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride;
@@ -295,12 +261,18 @@ std::uint32_t FakeHost::ScreenPixel(Point screen, std::uint32_t background) cons
 
 // --- Events and the clock.
 
-bool FakeHost::TakeEvent(Event& event) {
+bool FakeHost::PopEvent(Event& event) {
   if (events_.empty()) return false;
   event = events_.front();
   events_.pop_front();
+  return true;
+}
+
+// What an event changes happens when it is handed out, after the merge.
+bool FakeHost::TakeEvent(Event& event) {
+  if (!merge_.Take(event, [this](Event& next) { return PopEvent(next); })) return false;
   lastActivity_ = now_;
-  if (IsMouse(event.type)) {
+  if (IsMouseEvent(event.type)) {
     mouse_ = event.screen;
     if (event.window == 0) {
       const Window* w = WindowAt(event.screen);
@@ -349,13 +321,15 @@ bool FakeHost::PollEvent(Event& event) {
   return false;
 }
 
-bool FakeHost::Pending() const { return !events_.empty() || !actions_.empty(); }
+bool FakeHost::Pending() const { return !events_.empty() || merge_.Holding() || !actions_.empty(); }
 
 void FakeHost::At(std::uint64_t time, std::function<void()> action) {
   actions_.emplace(time, std::move(action));
 }
 
 std::uint64_t FakeHost::Now() { return now_; }
+
+void FakeHost::AdvanceTo(std::uint64_t time) { now_ = std::max(now_, time); }
 
 Rect FakeHost::Desktop() { return desktop_; }
 
@@ -409,23 +383,7 @@ Point FakeHost::MousePosition() { return mouse_; }
 
 void FakeHost::CaptureMouse(bool on) { captured_ = on; }
 
-// --- Sound and links.
-
-void FakeHost::PlaySound(const std::uint8_t* wav, std::size_t size) {
-  if (!sounds_.empty() && sounds_.back().end > now_) sounds_.back().end = now_;
-  Sound s;
-  s.data = wav;
-  s.size = size;
-  s.start = now_;
-  s.length = WavLength(wav, size);
-  s.end = s.start + s.length;
-  sounds_.push_back(s);
-  Note("sound " + std::to_string(size) + " " + std::to_string(s.length));
-}
-
-void FakeHost::WaitSound() {
-  if (!sounds_.empty()) now_ = std::max(now_, sounds_.back().end);
-}
+// --- Links.
 
 void FakeHost::OpenUrl(const std::string& url) {
   links_.push_back(url);

@@ -1,8 +1,13 @@
 #pragma once
 // A scripted host for tests: a virtual clock that jumps to the next deadline
 // instead of sleeping, input injected at screen positions, every window's
-// presented pixels kept, and logs of sounds and links. Whole-program tests run
-// the real loop on it with no display and no audio device.
+// presented pixels kept, and a log of links. Whole-program tests run the real
+// loop on it with no display; FakeAudio plays their sounds on its clock.
+//
+// WaitEvent also answers false right after a scripted action that queued no
+// event, with the clock at the action's time, so that the loop sees what the
+// action changed. PollEvent always looks, and first runs the scripted actions
+// due now.
 
 #include <cstdint>
 #include <deque>
@@ -11,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/MotionMerge.h"
 #include "platform/host/host.h"
 
 namespace host {
@@ -39,14 +45,6 @@ class FakeHost : public Host {
     std::uint64_t presentedPixels = 0; // pixels over all Present calls
   };
 
-  struct Sound {
-    const std::uint8_t* data = nullptr;
-    std::size_t size = 0;
-    std::uint64_t start = 0;   // clock at PlaySound
-    std::uint64_t length = 0;  // ms, from the WAV header (0 if unreadable)
-    std::uint64_t end = 0;     // start + length, or the moment a newer sound cut it
-  };
-
   explicit FakeHost(Rect desktop = {0, 0, 1280, 1024});
   ~FakeHost() override;
 
@@ -73,14 +71,13 @@ class FakeHost : public Host {
   void CaptureMouse(bool on) override;
   std::uint64_t Now() override;
   Rect Desktop() override;
-  void PlaySound(const std::uint8_t* wav, std::size_t size) override;
-  void WaitSound() override;
   void OpenUrl(const std::string& url) override;
 
-  // --- Scripting. Events are queued now and delivered in order; mouse events
-  // also move the pointer when they are delivered, and name the topmost
-  // visible window under the point then (0 if none). Their `shift` holds the
-  // buttons held after the scripted press or release, as the platform reports.
+  // --- Scripting. Events are queued now and delivered in order, a run of
+  // queued motions as its newest; mouse events also move the pointer when
+  // they are delivered, and name the topmost visible window under the point
+  // then (0 if none). Their `shift` holds the buttons held after the scripted
+  // press or release, as the platform reports.
   void MoveMouse(Point screen);
   void PressMouse(Point screen, MouseButton button = MouseButton::Left);
   void ReleaseMouse(Point screen, MouseButton button = MouseButton::Left);
@@ -123,7 +120,6 @@ class FakeHost : public Host {
   // The presented pixel at a screen position: the topmost visible, unminimised
   // window there, or `background` where there is none.
   std::uint32_t ScreenPixel(Point screen, std::uint32_t background = 0) const;
-  const std::vector<Sound>& Sounds() const { return sounds_; }
   const std::vector<std::string>& Links() const { return links_; }
   bool MouseCaptured() const { return captured_; }
   // Waits that slept until their deadline: the program's timed wake-ups.
@@ -139,6 +135,12 @@ class FakeHost : public Host {
     journalShownOnly_ = shownOnly;
   }
   const std::vector<std::string>& Journal() const { return journal_; }
+  // A line in the journal, when one is kept: the scripted audio notes its
+  // sounds there, in order with the rest.
+  void Note(const std::string& what);
+  // The clock moves on to `time`, never back, as while the program is held
+  // (by a waited sound).
+  void AdvanceTo(std::uint64_t time);
   WindowId Focused() const { return focused_; }  // the window last given the focus, 0 if none
 
  private:
@@ -146,9 +148,9 @@ class FakeHost : public Host {
   const Window* WindowAt(Point screen) const;
   void BringToTop(WindowId id);
   void SetMinimized(WindowId id, bool minimized);
+  bool PopEvent(Event& event);
   bool TakeEvent(Event& event);
   bool RunNextAction(std::uint64_t until);
-  void Note(const std::string& what);
   void PushExposed(WindowId window);
 
   Rect desktop_;
@@ -158,6 +160,7 @@ class FakeHost : public Host {
   WindowId nextId_ = 1;
   std::vector<Window> windows_;  // z-order, bottom first
   std::deque<Event> events_;
+  MotionMerge merge_;
   std::multimap<std::uint64_t, std::function<void()>> actions_;
   Point mouse_;
   unsigned held_ = 0;  // buttons held as scripted so far
@@ -169,7 +172,6 @@ class FakeHost : public Host {
   bool journalShownOnly_ = false;
   std::vector<std::string> journal_;
   WindowId focused_ = 0;
-  std::vector<Sound> sounds_;
   std::vector<std::string> links_;
 };
 

@@ -13,6 +13,8 @@
 #include <mutex>
 #include <string>
 
+#include "platform/host/Wav.h"
+
 namespace host {
 
 namespace {
@@ -21,6 +23,17 @@ constexpr auto kOpenWait = std::chrono::milliseconds(50);  // for a device opene
 constexpr auto kExitWait = std::chrono::milliseconds(300);
 
 std::atomic<bool> leftStuck{false};
+
+// SDL's name for the samples' encoding; false for one that SDL cannot play.
+bool SdlFormatOf(const Wav& wav, SDL_AudioFormat& format) {
+  if (wav.encoding == Wav::kFloat && wav.bits == 32) format = AUDIO_F32LSB;
+  else if (wav.encoding != Wav::kPcm) return false;
+  else if (wav.bits == 8) format = AUDIO_U8;
+  else if (wav.bits == 16) format = AUDIO_S16LSB;
+  else if (wav.bits == 32) format = AUDIO_S32LSB;
+  else return false;
+  return true;
+}
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -271,30 +284,31 @@ std::uint64_t SdlAudio::CloseWhenQuiet(std::uint64_t now) {
 }
 
 std::vector<std::uint8_t> SdlAudio::Convert(const std::uint8_t* wav, std::size_t size) const {
-  if (!wav || size > INT_MAX) return {};
-  SDL_AudioSpec spec{};
-  Uint8* buffer = nullptr;
-  Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav, static_cast<int>(size)), 1, &spec, &buffer, &length)) return {};
+  Wav read;
+  SDL_AudioFormat format = 0;
+  if (!ReadWav(wav, size, read) || !SdlFormatOf(read, format)) return {};
+  // Whole frames only, as the converter takes them.
+  const std::size_t length = read.bytes - read.bytes % static_cast<std::size_t>(read.FrameBytes());
+  if (length == 0 || length > INT_MAX) return {};
   // A one-shot converter rather than an audio stream: putting a whole sound
   // into a stream and flushing it loses the end of a resampled sound.
   SDL_AudioCVT cvt;
-  std::vector<std::uint8_t> samples;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format_.format,
-                        static_cast<Uint8>(format_.channels), format_.rate) >= 0) {
-    samples.resize(static_cast<std::size_t>(length) * cvt.len_mult);
-    std::memcpy(samples.data(), buffer, length);
-    cvt.buf = samples.data();
-    cvt.len = static_cast<int>(length);
-    if (!cvt.needed)
-      cvt.len_cvt = cvt.len;
-    else if (SDL_ConvertAudio(&cvt) != 0)
-      cvt.len_cvt = 0;
-  }
-  SDL_FreeWAV(buffer);
+  if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(read.channels), static_cast<int>(read.rate), format_.format,
+                        static_cast<Uint8>(format_.channels), format_.rate) < 0)
+    return {};
+  std::vector<std::uint8_t> samples(length * static_cast<std::size_t>(cvt.len_mult));
+  std::memcpy(samples.data(), read.samples, length);
+  cvt.buf = samples.data();
+  cvt.len = static_cast<int>(length);
+  if (!cvt.needed)
+    cvt.len_cvt = cvt.len;
+  else if (SDL_ConvertAudio(&cvt) != 0)
+    return {};
   // The converter needs room for len_mult times the sound; the clip that
   // stays keeps only what it holds.
-  return {samples.begin(), samples.begin() + (samples.empty() ? 0 : cvt.len_cvt)};
+  samples.resize(static_cast<std::size_t>(cvt.len_cvt));
+  samples.shrink_to_fit();
+  return samples;
 }
 
 const SdlAudio::Clip& SdlAudio::Converted(const std::uint8_t* wav, std::size_t size) {
@@ -311,7 +325,7 @@ const SdlAudio::Clip& SdlAudio::Converted(const std::uint8_t* wav, std::size_t s
   return clip;
 }
 
-void SdlAudio::Play(const std::uint8_t* wav, std::size_t size) {
+void SdlAudio::PlaySound(const std::uint8_t* wav, std::size_t size) {
   waitable_ = false;
   const Clock::time_point now = Clock::now();
   if (!Ready(now)) return;
@@ -326,7 +340,7 @@ void SdlAudio::Play(const std::uint8_t* wav, std::size_t size) {
   quietSince_ = SDL_GetTicks64() + static_cast<std::uint64_t>(frames * 1000 / static_cast<std::size_t>(format_.rate)) + 1;
 }
 
-void SdlAudio::Wait() {
+void SdlAudio::WaitSound() {
   if (!waitable_ || !device_) return;
   waitable_ = false;
   if (!device_->WaitPlayed(length_, askedAt_ + length_ + kMargin)) Abandon(Clock::now());

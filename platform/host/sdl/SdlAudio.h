@@ -1,5 +1,5 @@
 #pragma once
-// The one audio device of the real host, fed from memory. Each WAV image is
+// The real audio on SDL2: one device, fed from memory. Each WAV image is
 // converted once to the device's format and then plays in place of whatever
 // plays. Without a device every call does nothing: the game is silent.
 //
@@ -21,13 +21,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/host/audio.h"
 #include "platform/host/sdl/SdlAudioDevice.h"
 
 struct SDL_Thread;
 
 namespace host {
 
-class SdlAudio {
+class SdlAudio : public Audio {
  public:
   using Format = SdlAudioDevice::Format;
   using Clock = SdlAudioDevice::Clock;
@@ -40,7 +41,7 @@ class SdlAudio {
   // `quietMs`: how long a quiet device stays open. Starts opening the device.
   explicit SdlAudio(std::uint64_t quietMs = 1000);
   // Closes the device, waiting a few hundred milliseconds at most.
-  ~SdlAudio();
+  ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
@@ -49,14 +50,14 @@ class SdlAudio {
   // The format of the device opened last.
   Format DeviceFormat() const;
 
-  // Replaces what plays with `wav`; an image that cannot be read stops the
-  // sound and plays nothing.
-  void Play(const std::uint8_t* wav, std::size_t size);
-  // Blocks until the last sound played has been heard, and never for longer
-  // than its length and kMargin from when it was asked for.
-  void Wait();
+  // Audio. A sound asked for while no device is ready is skipped; a waited
+  // sound holds the caller no longer than its length and kMargin from when it
+  // was asked for.
+  void PlaySound(const std::uint8_t* wav, std::size_t size) override;
+  void WaitSound() override;
   // Hands a device that has been quiet for long enough by `now` (SDL ticks)
   // over to be closed; returns when it wants to be asked again, or 0 for never.
+  // Called on the caller's thread while it idles (the SDL host's wait).
   std::uint64_t CloseWhenQuiet(std::uint64_t now);
   bool DeviceOpen() const;
 

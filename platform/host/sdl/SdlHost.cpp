@@ -48,13 +48,6 @@ bool Button(Uint8 sdlButton, MouseButton& button, unsigned& flag) {
   return false;
 }
 
-// Whether the next queued event is a mouse motion too, which makes this one stale.
-bool MotionFollows() {
-  SDL_Event next;
-  return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
-         next.type == SDL_MOUSEMOTION;
-}
-
 }  // namespace
 
 std::unique_ptr<SdlHost> SdlHost::Open(std::string& error) {
@@ -74,7 +67,7 @@ std::unique_ptr<SdlHost> SdlHost::Open(std::string& error) {
   return std::unique_ptr<SdlHost>(new SdlHost());
 }
 
-SdlHost::SdlHost() : audio_(std::make_unique<SdlAudio>()), x11Pointer_(UseX11Pointer()) {
+SdlHost::SdlHost() : x11Pointer_(UseX11Pointer()) {
   // Null under drivers without cursors; SDL_SetCursor is then never called.
   cursors_[static_cast<int>(Cursor::Arrow)] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   cursors_[static_cast<int>(Cursor::Hand)] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -82,7 +75,6 @@ SdlHost::SdlHost() : audio_(std::make_unique<SdlAudio>()), x11Pointer_(UseX11Poi
 
 SdlHost::~SdlHost() {
   windows_.clear();
-  audio_.reset();
   for (SDL_Cursor* c : cursors_)
     if (c) SDL_FreeCursor(c);
   x11Wait_.reset();  // gives the signals back to SDL, which restores them as it ends
@@ -215,11 +207,11 @@ void SdlHost::CannotDraw() {
 // --- Events.
 
 bool SdlHost::WaitEvent(Event& event, std::uint64_t deadline) {
+  if (merge_.Holding()) return HandOut(merge_.Take(event, Queued()), event);
   for (;;) {
     std::uint64_t now = Now();
-    // A quiet audio device is let go while the program waits.
-    std::uint64_t audioDue = audio_->CloseWhenQuiet(now);
-    std::uint64_t until = audioDue ? std::min(deadline, audioDue) : deadline;
+    const std::uint64_t workDue = waitWork_ ? waitWork_(now) : 0;
+    const std::uint64_t until = workDue ? std::min(deadline, workDue) : deadline;
     int timeout = now >= until ? 0 : static_cast<int>(std::min<std::uint64_t>(until - now, INT_MAX));
     if (x11Wait_ && x11Wait_->Sleep(now, timeout)) {
       if (Now() < deadline) continue;
@@ -231,7 +223,9 @@ bool SdlHost::WaitEvent(Event& event, std::uint64_t deadline) {
     const bool x11 = x11Wait_ && x11Wait_->Active();
     SDL_Event e;
     if (x11 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, timeout)) {
-      if (Translate(e, event)) return true;
+      if (!Translate(e, event)) continue;
+      merge_.Merge(event, Queued());
+      return HandOut(true, event);
     } else if (Now() >= deadline) {
       displayQuiet_ = true;
       return false;
@@ -247,10 +241,23 @@ bool SdlHost::PollEvent(Event& event) {
   // cost every tick of an idle loop a round of socket reads and find nothing.
   // The next wait, which follows this pass of the loop, asks before it sleeps.
   if (std::exchange(displayQuiet_, false)) return false;
-  SDL_Event e;
-  while (SDL_PollEvent(&e))
-    if (Translate(e, event)) return true;
-  return false;
+  return HandOut(merge_.Take(event, Queued()), event);
+}
+
+MotionMerge::Source SdlHost::Queued() {
+  return [this](Event& event) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      if (Translate(e, event)) return true;
+    return false;
+  };
+}
+
+// The pointer's position is the one of the last mouse event handed out, not
+// of one merged away or held back.
+bool SdlHost::HandOut(bool taken, const Event& event) {
+  if (taken && IsMouseEvent(event.type)) mouse_ = event.screen;
+  return taken;
 }
 
 bool SdlHost::Translate(const SDL_Event& from, Event& to) {
@@ -275,7 +282,7 @@ bool SdlHost::TranslateX11Motion(const SDL_Event& from, Event& to) {
   X11Motion motion;
   // Only a drag needs them; other motions reach the program through SDL,
   // which also reports those the server sends in its extended form.
-  if (!X11MotionOf(from, motion) || motion.held == 0 || X11MotionFollows()) return false;
+  if (!X11MotionOf(from, motion) || motion.held == 0) return false;
   for (const auto& [id, w] : windows_)
     if (w->X11Window() == motion.window) to.window = id;
   if (!to.window) return false;
@@ -283,7 +290,6 @@ bool SdlHost::TranslateX11Motion(const SDL_Event& from, Event& to) {
   to.screen = motion.screen;
   held_ = motion.held;
   to.shift = held_ | Modifiers();
-  mouse_ = to.screen;
   ShowCursorOf(to.window);
   return true;
 }
@@ -291,10 +297,8 @@ bool SdlHost::TranslateX11Motion(const SDL_Event& from, Event& to) {
 // Mouse positions are window-relative plus the position the program gave the
 // window, so that a drag never chases a window move still on its way.
 bool SdlHost::TranslateMouse(const SDL_Event& from, Event& to) {
-  // Only the newest of a run of motions counts, which keeps a drag smooth.
   // While a button is held the X server's own motions stand in for SDL's.
-  if (from.type == SDL_MOUSEMOTION && ((x11Pointer_ && from.motion.state != 0) || MotionFollows()))
-    return false;
+  if (from.type == SDL_MOUSEMOTION && x11Pointer_ && from.motion.state != 0) return false;
   bool motion = from.type == SDL_MOUSEMOTION;
   to.window = FindBySdlId(motion ? from.motion.windowID : from.button.windowID);
   SdlWindow* w = Find(to.window);
@@ -315,7 +319,6 @@ bool SdlHost::TranslateMouse(const SDL_Event& from, Event& to) {
   to.screen.x += w->Position().x;
   to.screen.y += w->Position().y;
   to.shift = held_ | Modifiers();
-  mouse_ = to.screen;
   return true;
 }
 
@@ -356,7 +359,6 @@ bool SdlHost::PointerLeft(WindowId window, Event& to) {
   to.window = 0;
   to.screen = {x, y};
   to.shift = Modifiers();
-  mouse_ = to.screen;
   return true;
 }
 
@@ -364,7 +366,7 @@ Point SdlHost::MousePosition() { return mouse_; }
 
 void SdlHost::CaptureMouse(bool on) { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
 
-// --- Clock, desktop, sound, links.
+// --- Clock, desktop, links.
 
 std::uint64_t SdlHost::Now() { return SDL_GetTicks64(); }
 
@@ -376,10 +378,6 @@ Rect SdlHost::Desktop() {
   }
   return {all.x, all.y, all.w, all.h};
 }
-
-void SdlHost::PlaySound(const std::uint8_t* wav, std::size_t size) { audio_->Play(wav, size); }
-
-void SdlHost::WaitSound() { audio_->Wait(); }
 
 void SdlHost::OpenUrl(const std::string& url) { SDL_OpenURL(url.c_str()); }
 

@@ -1,14 +1,20 @@
 #pragma once
 // The real host on SDL2: borderless windows with software surfaces, events in
-// screen coordinates, the tick clock, one audio device and the desktop's link
-// handler.
+// screen coordinates, the tick clock and the desktop's link handler.
+//
+// WaitEvent answers false only once the clock has reached the deadline.
+// Right after that PollEvent answers false once without looking: the display
+// had nothing, and asking again would cost every tick of an idle loop a round
+// of reads. Where the pointer leaves a window with no button held, the motion
+// over no window is made from the system's pointer position.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "platform/host/MotionMerge.h"
 #include "platform/host/host.h"
-#include "platform/host/sdl/SdlAudio.h"
 #include "platform/host/sdl/SdlWindow.h"
 #include "platform/host/sdl/X11Wait.h"
 
@@ -19,8 +25,8 @@ namespace host {
 
 class SdlHost : public Host {
  public:
-  // Opens the video subsystem, and audio if there is a device; null with the
-  // reason in `error` when there is no display to open.
+  // Opens the video subsystem; null with the reason in `error` when there is
+  // no display to open.
   static std::unique_ptr<SdlHost> Open(std::string& error);
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;
@@ -49,22 +55,27 @@ class SdlHost : public Host {
   void CaptureMouse(bool on) override;
   std::uint64_t Now() override;
   Rect Desktop() override;
-  void PlaySound(const std::uint8_t* wav, std::size_t size) override;
-  void WaitSound() override;
   void OpenUrl(const std::string& url) override;
 
   // Whether the program must end with a failure: a window could not be drawn
   // on, which has been said on stderr, and a quit request is on its way.
   bool Failed() const { return failed_; }
 
+  // Work that wants this thread now and then while the program waits (the
+  // audio letting a quiet device go): called with the clock before each
+  // sleep, it answers when it wants to be called again, or 0 for not before
+  // the next wait.
+  void SetWaitWork(std::function<std::uint64_t(std::uint64_t now)> work) { waitWork_ = std::move(work); }
+
   // For tests and diagnostics.
-  const SdlAudio& Audio() const { return *audio_; }
   SDL_Window* NativeWindow(WindowId window) const;
 
  private:
   SdlHost();
   SdlWindow* Find(WindowId window) const;
   WindowId FindBySdlId(std::uint32_t sdlId) const;
+  MotionMerge::Source Queued();
+  bool HandOut(bool taken, const Event& event);
   bool Translate(const SDL_Event& from, Event& to);
   bool TranslateMouse(const SDL_Event& from, Event& to);
   bool TranslateX11Motion(const SDL_Event& from, Event& to);
@@ -75,10 +86,11 @@ class SdlHost : public Host {
 
   std::map<WindowId, std::unique_ptr<SdlWindow>> windows_;
   WindowId nextId_ = 1;
-  std::unique_ptr<SdlAudio> audio_;
+  std::function<std::uint64_t(std::uint64_t now)> waitWork_;
   std::unique_ptr<X11Wait> x11Wait_;  // from the first window on
   SDL_Cursor* cursors_[2] = {nullptr, nullptr};  // by Cursor
   SDL_Cursor* shown_ = nullptr;
+  MotionMerge merge_;
   Point mouse_;
   unsigned held_ = 0;  // mouse buttons down, as ShiftFlag bits
   bool x11Pointer_ = false;  // motions with a button held come from the X server

@@ -92,10 +92,9 @@ void SdlWindow::Raise() { SDL_RaiseWindow(window_); }
 Rect SdlWindow::Changed(const PixelView& pixels, Rect area) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface || !pixels.pixels) return area;
-  const int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
-  const int x1 = std::min({area.x + area.w, surface->w, pixels.width});
-  const int y1 = std::min({area.y + area.h, surface->h, pixels.height});
-  if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
+  const Rect clip = ClipToWindow(area, std::min(surface->w, pixels.width), std::min(surface->h, pixels.height));
+  if (clip.w == 0 || clip.h == 0) return {clip.x, clip.y, 0, 0};
+  const int x0 = clip.x, y0 = clip.y, x1 = clip.x + clip.w, y1 = clip.y + clip.h;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return area;
   // Each row is converted as Present would convert it and compared byte for
   // byte with the surface: equal bytes would put nothing new on the screen.
@@ -141,18 +140,16 @@ bool SdlWindow::Present(const PixelView& pixels, Rect area) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return false;
   if (!pixels.pixels) return true;
-  int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
-  int x1 = std::min({area.x + area.w, surface->w, pixels.width});
-  int y1 = std::min({area.y + area.h, surface->h, pixels.height});
-  if (x1 <= x0 || y1 <= y0) return true;
+  const Rect clip = ClipToWindow(area, std::min(surface->w, pixels.width), std::min(surface->h, pixels.height));
+  if (clip.w == 0 || clip.h == 0) return true;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return true;
-  auto* target = static_cast<Uint8*>(surface->pixels) + y0 * surface->pitch + x0 * surface->format->BytesPerPixel;
+  auto* target = static_cast<Uint8*>(surface->pixels) + clip.y * surface->pitch + clip.x * surface->format->BytesPerPixel;
   // A row copy when the surface is 0x00RRGGBB already, a conversion otherwise.
-  SDL_ConvertPixels(x1 - x0, y1 - y0, SDL_PIXELFORMAT_RGB888,
-                    pixels.pixels + static_cast<std::ptrdiff_t>(y0) * pixels.stride + x0,
+  SDL_ConvertPixels(clip.w, clip.h, SDL_PIXELFORMAT_RGB888,
+                    pixels.pixels + static_cast<std::ptrdiff_t>(clip.y) * pixels.stride + clip.x,
                     pixels.stride * 4, surface->format->format, target, surface->pitch);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+  SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
   SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
   return true;
 }
@@ -164,10 +161,9 @@ bool SdlWindow::Present(const PixelView& pixels, Rect area) {
 bool SdlWindow::PresentLent(Rect area) {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  const int x0 = std::max(area.x, 0), y0 = std::max(area.y, 0);
-  const int x1 = std::min(area.x + area.w, w), y1 = std::min(area.y + area.h, h);
-  if (x1 <= x0 || y1 <= y0) return true;
-  SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+  const Rect clip = ClipToWindow(area, w, h);
+  if (clip.w == 0 || clip.h == 0) return true;
+  SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
   SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
   return true;
 }

@@ -67,18 +67,6 @@ bool X11MotionOf(const SDL_Event& event, X11Motion& motion) {
 #endif
 }
 
-bool X11MotionFollows() {
-  SDL_Event queued[32];
-  int n = SDL_PeepEvents(queued, 32, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
-  X11Motion ignored;
-  for (int i = 0; i < n; ++i) {
-    if (queued[i].type == SDL_MOUSEMOTION) continue;  // SDL's copy of a server motion
-    if (queued[i].type != SDL_SYSWMEVENT) return false;
-    if (X11MotionOf(queued[i], ignored)) return true;
-  }
-  return false;
-}
-
 #if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
 

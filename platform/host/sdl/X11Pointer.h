@@ -31,10 +31,6 @@ struct X11Motion {
 // A pointer motion carried by a window-system event; false for any other event.
 bool X11MotionOf(const SDL_Event& event, X11Motion& motion);
 
-// Whether a later pointer motion is already queued, which makes the one at
-// hand stale.
-bool X11MotionFollows();
-
 // SDL wakes a waiting loop by sending an event to one of the program's windows
 // over a connection of its own; when that window is destroyed right after,
 // the server answers with an error that would end the program at exit. Such an
