@@ -81,3 +81,30 @@ extern bool CubeMoved;
 extern int LevelNo;
 extern TPanel* WorkPanel;
 extern TPanel* SamplePanel;
+
+// The program-wide state above as one value, to compare one moment with
+// another; Form1, the window that holds the game, is not part of it.
+struct TProgramState {
+  bool SoundOn;
+  int DragX;
+  int DragY;
+  TCubeGrid WorkGrid;
+  TCubeGrid SampleGrid;
+  TCubeGrid* ActiveGrid;
+  int FieldLow;
+  int FieldHigh;
+  TKwado* FlyingCube;
+  TFlyDirection FlyDirection;
+  int HitsLeft;
+  bool CubeMoved;
+  int LevelNo;
+  TPanel* WorkPanel;
+  TPanel* SamplePanel;
+  bool operator==(const TProgramState&) const = default;
+};
+
+// The program-wide state as a fresh process has it. The main window's
+// creation starts from it, so that a second run in the same process starts as
+// the first did.
+void ResetProgramState();
+TProgramState SnapshotProgramState();
