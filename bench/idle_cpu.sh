@@ -11,6 +11,7 @@ build=${1:-build}
 seconds=${2:-10}
 results=${3:-/dev/null}
 . "$here/processes.sh"
+. "$here/main_window.sh"
 
 # Threads are counted, since one that ends inside a span takes its time with it.
 threads() { ls /proc/"$1"/task | wc -l; }
@@ -50,9 +51,10 @@ rss=$(awk '/VmRSS/ {print $2}' "/proc/$game/status")
 # second cube of the field's left border flies right, with its sounds.
 stop "$base"
 base=""
-geometry=$(xwininfo -root -children | awk '/ 760x520\+/ { print $(NF-1); exit }')
+geometry=$(xwininfo -root -children | awk -v size=" $main_window_size+" 'index($0, size) { print $(NF-1); exit }')
 IFS='x+' read -r _ _ wx wy <<<"$geometry"
-xdotool mousemove $((wx + 26 + 10 + 16)) $((wy + 59 + 10 + 32 + 16)) click 1
+read -r cx cy <<<"$(field_cell "$wx" "$wy" 1 2)"
+xdotool mousemove "$cx" "$cy" click 1
 sleep 2
 hwm=$(awk '/VmHWM/ {print $2}' "/proc/$game/status")
 
@@ -69,15 +71,15 @@ function median(a, n,   i, j, t) {
 END {
   b = median(bp, n); g = median(gp, n); r = median(ratio, n)
   printf "%-36s %8.2f %%   (median of %d spans)\n", "idle CPU, baseline (one core)", b, n
-  printf "%-36s %8.2f %%   (budget 2 %%)\n", "idle CPU, game (one core)", g
+  printf "%-36s %8.2f %%\n", "idle CPU, game (one core)", g
   printf "idle_cpu_baseline_pct %.3f\nidle_cpu_game_pct %.3f\n", b, g > out
   if (r >= 0) {
-    printf "%-36s %8.2f     (goal <= 1.2)\n", "game / baseline", r
+    printf "%-36s %8.2f\n", "game / baseline", r
     printf "idle_cpu_ratio %.3f\n", r > out
   } else {
     printf "%-36s %8s\n", "game / baseline", "n/a (the baseline used no CPU)"
   }
   printf "%-36s %8.1f MB\n", "game resident memory, idle", rss / 1024
-  printf "%-36s %8.1f MB  (budget 40 MB)\n", "game peak resident memory", hwm / 1024
+  printf "%-36s %8.1f MB\n", "game peak resident memory", hwm / 1024
   printf "peak_rss_mb %.2f\n", hwm / 1024 > out
 }'

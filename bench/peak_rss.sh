@@ -11,6 +11,7 @@ here=$(dirname "$0")
 build=${1:-build}
 results=${2:-/dev/null}
 . "$here/../tests/xvfb.sh"
+. "$here/main_window.sh"
 
 started=()  # the processes this script started, ended and waited for at its exit
 trap 'for p in "${started[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; stop_xvfb' EXIT
@@ -32,7 +33,8 @@ geometry=$(geometry_of "$game")
 IFS='x+' read -r _ _ wx wy <<<"$geometry"
 sleep 1
 # The second cube of the field's left border flies right, with its sounds.
-xdotool mousemove $((wx + 26 + 10 + 16)) $((wy + 59 + 10 + 32 + 16)) click 1
+read -r cx cy <<<"$(field_cell "$wx" "$wy" 1 2)"
+xdotool mousemove "$cx" "$cy" click 1
 sleep 3
 hwm() { awk '/VmHWM/ { print $2 }' "/proc/$1/status"; }
 g=$(hwm "$game")
@@ -40,6 +42,6 @@ w=$(hwm "$window")
 awk -v g="$g" -v w="$w" -v out="$results" 'BEGIN {
   printf "%-36s %8.1f MB\n", "peak resident memory, idle window", w / 1024
   printf "%-36s %8.1f MB\n", "peak resident memory, game", g / 1024
-  printf "%-36s %8.2f     (budget 1.8)\n", "game / idle window", g / w
+  printf "%-36s %8.2f\n", "game / idle window", g / w
   printf "peak_rss_window_mb %.2f\npeak_rss_game_mb %.2f\npeak_rss_ratio %.3f\n", w / 1024, g / 1024, g / w > out
 }'

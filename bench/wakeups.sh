@@ -12,6 +12,7 @@ build=${1:-build}
 seconds=${2:-20}
 results=${3:-/dev/null}
 . "$here/processes.sh"
+. "$here/main_window.sh"
 
 # Voluntary switches over all threads of PID. A thread that ends inside the
 # span takes its counts with it, which is reported.
@@ -51,7 +52,8 @@ span idle
 id=$(timeout 10 xdotool search --sync --onlyvisible --pid "$game" 2>/dev/null | head -n 1)
 geometry=$(xwininfo -id "$id" | awk '/-geometry/ { print $2 }')
 IFS='x+' read -r _ _ wx wy <<<"$geometry"
-xdotool mousemove $((wx + 26 + 10 + 16)) $((wy + 59 + 10 + 32 + 16)) click 1
+read -r cx cy <<<"$(field_cell "$wx" "$wy" 1 2)"
+xdotool mousemove "$cx" "$cy" click 1
 sleep 3  # the flight ends and the audio device has been let go
 span after_move
 awk -v s="$seconds" -v gi="$(cat "$tmp/game_idle")" -v gm="$(cat "$tmp/game_after_move")" \
