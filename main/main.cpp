@@ -49,11 +49,6 @@ void ResetProgramState() {
   SamplePanel = nullptr;
 }
 
-TProgramState SnapshotProgramState() {
-  return {SoundOn,    DragX,        DragY,    WorkGrid,  SampleGrid, ActiveGrid, FieldLow,   FieldHigh,
-          FlyingCube, FlyDirection, HitsLeft, CubeMoved, LevelNo,    WorkPanel,  SamplePanel};
-}
-
 namespace {
 
 // The key colour of the lettering: the ground of the label and digit strips.
