@@ -66,7 +66,8 @@ TEST_P(SideWindowTest, ComesUpCentredOnTheMainWindowAtItsPicturesSizeAndClosesOn
   TForm* form = w.form();
   EXPECT_FALSE(form->Visible()) << "up before it was asked for";
   // The window's first picture covers it whole.
-  TImage* picture = static_cast<TImage*>(form->Controls(0));
+  auto* picture = dynamic_cast<TImage*>(form->Controls(0));
+  ASSERT_NE(picture, nullptr);
   struct Seen {
     host::Point position;
     int width = 0, height = 0;
@@ -85,7 +86,8 @@ TEST_P(SideWindowTest, ComesUpCentredOnTheMainWindowAtItsPicturesSizeAndClosesOn
   EXPECT_TRUE(seen.visible);
   EXPECT_EQ(seen.width, width);
   EXPECT_EQ(seen.height, height);
-  EXPECT_EQ(seen.position, (host::Point{kMainLeft + (760 - width) / 2, kMainTop + (520 - height) / 2}));
+  EXPECT_EQ(seen.position, (host::Point{kMainLeft + (mainForm->Width() - width) / 2,
+                                        kMainTop + (mainForm->Height() - height) / 2}));
   EXPECT_EQ(seen.title, w.title);
   EXPECT_FALSE(open) << "the click at " << w.closeX << "," << w.closeY << " left it open";
 }
