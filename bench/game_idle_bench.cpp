@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/Geometry.h"
 #include "game/Kwado.h"
 #include "main/main.h"
 #include "main/program.h"
@@ -133,7 +134,7 @@ BENCHMARK(BM_GameIdleTickCold)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 // adds no counter: the CSV file takes only those of the first benchmark.
 void BM_GameFlight(benchmark::State& state) {
   SoundOn = false;
-  const TPoint cell = Form1->pnlWork->ClientToScreen({10 + 16, 4 * 32 + 10 + 16});
+  const TPoint cell = Form1->pnlWork->ClientToScreen({Geometry::CellMiddle(1), Geometry::CellMiddle(5)});
   for (auto _ : state) {
     state.PauseTiming();
     Form1->Button1Click(nullptr);

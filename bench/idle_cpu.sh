@@ -70,15 +70,15 @@ function median(a, n,   i, j, t) {
 END {
   b = median(bp, n); g = median(gp, n); r = median(ratio, n)
   printf "%-36s %8.2f %%   (median of %d spans)\n", "idle CPU, baseline (one core)", b, n
-  printf "%-36s %8.2f %%   (budget 2 %%)\n", "idle CPU, game (one core)", g
+  printf "%-36s %8.2f %%\n", "idle CPU, game (one core)", g
   printf "idle_cpu_baseline_pct %.3f\nidle_cpu_game_pct %.3f\n", b, g > out
   if (r >= 0) {
-    printf "%-36s %8.2f     (goal <= 1.2)\n", "game / baseline", r
+    printf "%-36s %8.2f\n", "game / baseline", r
     printf "idle_cpu_ratio %.3f\n", r > out
   } else {
     printf "%-36s %8s\n", "game / baseline", "n/a (the baseline used no CPU)"
   }
   printf "%-36s %8.1f MB\n", "game resident memory, idle", rss / 1024
-  printf "%-36s %8.1f MB  (budget 40 MB)\n", "game peak resident memory", hwm / 1024
+  printf "%-36s %8.1f MB\n", "game peak resident memory", hwm / 1024
   printf "peak_rss_mb %.2f\n", hwm / 1024 > out
 }'

@@ -26,6 +26,6 @@ w=$(hwm "$base")
 awk -v g="$g" -v w="$w" -v out="$results" 'BEGIN {
   printf "%-36s %8.1f MB\n", "peak resident memory, idle window", w / 1024
   printf "%-36s %8.1f MB\n", "peak resident memory, game", g / 1024
-  printf "%-36s %8.2f     (budget 1.8)\n", "game / idle window", g / w
+  printf "%-36s %8.2f\n", "game / idle window", g / w
   printf "peak_rss_window_mb %.2f\npeak_rss_game_mb %.2f\npeak_rss_ratio %.3f\n", w / 1024, g / 1024, g / w > out
 }'

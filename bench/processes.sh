@@ -4,6 +4,7 @@
 # and waited for at exit, with the private Xvfb started here unless DISPLAY
 # is set.
 . "$(dirname "${BASH_SOURCE[0]}")/../tests/xvfb.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/main_window.sh"
 
 base=""
 game=""
@@ -35,7 +36,8 @@ geometry_of() {  # PID
 # A move with its sounds in the game's window (PID; no other window over
 # it): the second cube of the field's left border flies right.
 play_move() {  # PID
-  local wx wy
+  local wx wy cx cy
   IFS='x+' read -r _ _ wx wy <<<"$(geometry_of "$1")"
-  xdotool mousemove $((wx + 26 + 10 + 16)) $((wy + 59 + 10 + 32 + 16)) click 1
+  read -r cx cy <<<"$(field_cell "$wx" "$wy" 1 2)"
+  xdotool mousemove "$cx" "$cy" click 1
 }

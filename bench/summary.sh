@@ -74,9 +74,16 @@ row "peak resident memory of the game" "$(idle peak_rss_mb)" MB 40 budget
 row "wake-ups/s, idle game beyond a waiting window" "$(wakeups wakeups_game_idle_per_s)" /s 0.1 budget
 row "wake-ups/s, after a move, beyond it" "$(wakeups wakeups_game_after_move_per_s)" /s 0.1 budget
 row "peak resident memory, game / idle window" "$(idle peak_rss_ratio peak_rss.txt)" "" 1.8 budget
-# A waited sound holds the game for its length and at most 5 ms more.
-row "hold of a waited START (43.4 ms of sound)" "$(csv sound_hold_bench BM_SoundHold/START hold_ms)" ms 48 budget
-row "hold of a waited CLUCK (24.3 ms of sound)" "$(csv sound_hold_bench BM_SoundHold/CLUCK hold_ms)" ms 29 budget
-row "hold of a waited NEW (41.1 ms of sound)" "$(csv sound_hold_bench BM_SoundHold/NEW hold_ms)" ms 46 budget
-row "hold of a START after a quiet second" "$(csv sound_hold_bench BM_SoundHold/START_after_quiet hold_ms)" ms 48 budget
+# A waited sound holds the game for its length and at most 5 ms more; the
+# length is the benchmark's own reading of the sound.
+hold() {  # WHAT BENCHMARK
+  local length limit
+  length=$(csv sound_hold_bench "BM_SoundHold/$2" length_ms)
+  limit=$([ -n "$length" ] && awk -v l="$length" 'BEGIN { printf "%.1f", l + 5 }' || echo -)
+  row "$1 (${length:-?} ms of sound)" "$(csv sound_hold_bench "BM_SoundHold/$2" hold_ms)" ms "$limit" budget
+}
+hold "hold of a waited START" START
+hold "hold of a waited CLUCK" CLUCK
+hold "hold of a waited NEW" NEW
+hold "hold of a START after a quiet second" START_after_quiet
 exit $failed

@@ -5,6 +5,11 @@ void TCubeGrid::Recreate(int size) {
   ++generation_;
 }
 
+void TCubeGrid::Clear() {
+  columns_.clear();
+  ++generation_;
+}
+
 void TCubeGrid::Set(int x, int y, TKwado* cube) {
   columns_[x][y] = cube;
   ++generation_;

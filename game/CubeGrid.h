@@ -24,9 +24,14 @@ class TCubeGrid {
   // Released and made anew: Size + 1 columns of Size + 1 empty cells.
   void Recreate(int size);
   void Set(int x, int y, TKwado* cube);
+  // No columns, as a grid starts; the count of writes goes on, so that what
+  // was worked out from the grid before is still out of date.
+  void Clear();
 
   // Grows with every write, and never repeats for this grid.
   std::uint64_t Generation() const { return generation_; }
+
+  bool operator==(const TCubeGrid&) const = default;
 
  private:
   std::vector<Column> columns_;

@@ -1,5 +1,6 @@
 #include "game/Kwado.h"
 
+#include "game/Geometry.h"
 #include "game/rules/Rules.h"
 #include "platform/vcl/WinControl.h"
 #include "main/main.h"
@@ -61,7 +62,7 @@ void TKwado::SetX(int Value) {
   TCubeGrid& grid = *ActiveGrid;
   if (grid[FCellX][FCellY] == this) grid.Set(FCellX, FCellY, nullptr);
   FCellX = Value;
-  SetLeft((FCellX - 1) * Width() + 10);
+  SetLeft(Geometry::CellEdge(FCellX, Width()));
   grid.Set(FCellX, FCellY, this);
   Refresh();
 }
@@ -71,7 +72,7 @@ void TKwado::SetY(int Value) {
   TCubeGrid& grid = *ActiveGrid;
   if (grid[FCellX][FCellY] == this) grid.Set(FCellX, FCellY, nullptr);
   FCellY = Value;
-  SetTop((FCellY - 1) * Height() + 10);
+  SetTop(Geometry::CellEdge(FCellY, Height()));
   grid.Set(FCellX, FCellY, this);
   Refresh();
 }

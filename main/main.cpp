@@ -1,5 +1,6 @@
 #include "main/main.h"
 
+#include "game/Geometry.h"
 #include "platform/vcl/Application.h"
 #include "windows/about.h"
 #include "windows/option.h"
@@ -8,24 +9,45 @@
 
 TForm1* Form1 = nullptr;
 
-bool SoundOn = false;
-int DragX = 0;
-int DragY = 0;
+// The program-wide state takes its first values from ResetProgramState, which
+// the main window's creation calls; until then it holds zeros, as static
+// storage starts, which are the same values.
+bool SoundOn;
+int DragX;
+int DragY;
 
 TCubeGrid WorkGrid;
 TCubeGrid SampleGrid;
-TCubeGrid* ActiveGrid = nullptr;
-int FieldLow = 0;
-int FieldHigh = 0;
+TCubeGrid* ActiveGrid;
+int FieldLow;
+int FieldHigh;
 
-TKwado* FlyingCube = nullptr;
-TFlyDirection FlyDirection = fdUp;
-int HitsLeft = 0;
-bool CubeMoved = false;
+TKwado* FlyingCube;
+TFlyDirection FlyDirection;
+int HitsLeft;
+bool CubeMoved;
 
-int LevelNo = 0;
-TPanel* WorkPanel = nullptr;
-TPanel* SamplePanel = nullptr;
+int LevelNo;
+TPanel* WorkPanel;
+TPanel* SamplePanel;
+
+void ResetProgramState() {
+  SoundOn = false;
+  DragX = 0;
+  DragY = 0;
+  WorkGrid.Clear();
+  SampleGrid.Clear();
+  ActiveGrid = nullptr;
+  FieldLow = 0;
+  FieldHigh = 0;
+  FlyingCube = nullptr;
+  FlyDirection = fdUp;
+  HitsLeft = 0;
+  CubeMoved = false;
+  LevelNo = 0;
+  WorkPanel = nullptr;
+  SamplePanel = nullptr;
+}
 
 namespace {
 
@@ -36,8 +58,13 @@ struct Bounds {
   int left, top, width, height;
 };
 
+// A board's panel, whose left edge is `left`.
+constexpr Bounds BoardBounds(int left) {
+  return {left, Geometry::BoardsTop, Geometry::PanelSize, Geometry::PanelSize};
+}
+
 TImage* NewCubePicture(TForm1* form, const char* name, int left) {
-  TImage* image = NewStoredPicture(form, name, left, 410, 32, 32);
+  TImage* image = NewStoredPicture(form, name, left, 410, Geometry::CubeSize, Geometry::CubeSize);
   image->SetVisible(false);
   return image;
 }
@@ -81,13 +108,14 @@ TTrPanel* NewPanel(TForm1* form, const char* name, Bounds bounds, int tabOrder) 
 // The stored definition: the window's properties, then one block per control
 // in creation order.
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
+  ResetProgramState();
   SetName("Form1");
   SetLeft(20);
   SetTop(9);
   SetBorderStyle(TFormBorderStyle::bsNone);
   SetCaption("Q-Z");
-  SetClientHeight(520);
-  SetClientWidth(760);
+  SetClientHeight(Geometry::FormHeight);
+  SetClientWidth(Geometry::FormWidth);
   SetColor(clWhite);
   SetStoredFont(this);
   SetShowHint(true);
@@ -97,7 +125,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   ImageBk = new TImage(this);
   ImageBk->SetName("ImageBk");
   ImageBk->SetParent(this);
-  ImageBk->SetBounds(0, 0, 760, 520);
+  ImageBk->SetBounds(0, 0, Geometry::FormWidth, Geometry::FormHeight);
   ImageBk->SetAlign(alClient);
   ImageBk->Picture()->LoadFromResourceName("Form1_ImageBk");
 
@@ -125,7 +153,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   OutlookBtn7 = NewButton(this, this, "OutlookBtn7", {400, 482, 337, 24}, bsNormal);
   OutlookBtn7->OnClick = [this](TObject* Sender) { OutlookBtn7Click(Sender); };
 
-  pnlWork = NewPanel(this, "pnlWork", {26, 59, 340, 340}, 0);
+  pnlWork = NewPanel(this, "pnlWork", BoardBounds(Geometry::FieldLeft), 0);
   pnlWork->SetCaption("pnlWork");
   pnlWork->SetColor(clWhite);
 
@@ -146,7 +174,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   OutlookBtn2 = NewButton(this, pnlCaption, "OutlookBtn2", {716, 6, 22, 16}, bsMSOffice);
   OutlookBtn2->OnClick = [this](TObject* Sender) { OutlookBtn2Click(Sender); };
 
-  pnlDemo = NewPanel(this, "pnlDemo", {399, 59, 340, 340}, 2);
+  pnlDemo = NewPanel(this, "pnlDemo", BoardBounds(Geometry::SampleLeft), 2);
   pnlDemo->SetCaption("");
   pnlDemo->SetColor(clWhite);
   pnlDemo->SetEnabled(false);

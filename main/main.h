@@ -3,6 +3,8 @@
 // the state are declared here once; the cube, the flight, the board builders
 // and the solved test, among them methods of TForm1, live in game/.
 
+#include <tuple>
+
 #include "controls/AMTrBmp.h"
 #include "controls/OutlookB.h"
 #include "controls/TrPanel.h"
@@ -81,3 +83,16 @@ extern bool CubeMoved;
 extern int LevelNo;
 extern TPanel* WorkPanel;
 extern TPanel* SamplePanel;
+
+// The program-wide state above as one value, to compare one moment with
+// another; Form1, the window that holds the game, is not part of it.
+inline auto SnapshotProgramState() {
+  return std::tuple{SoundOn,    DragX,        DragY,    WorkGrid,  SampleGrid, ActiveGrid, FieldLow,   FieldHigh,
+                    FlyingCube, FlyDirection, HitsLeft, CubeMoved, LevelNo,    WorkPanel,  SamplePanel};
+}
+using TProgramState = decltype(SnapshotProgramState());
+
+// The program-wide state as a fresh process has it. The main window's
+// creation starts from it, so that a second run in the same process starts as
+// the first did.
+void ResetProgramState();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Geometry.h"
 #include "game/Kwado.h"
 #include "game/rules/Rules.h"
 #include "main/main.h"
@@ -27,7 +28,7 @@
 namespace harness {
 
 // The main window on the scripted host's 1280 x 1024 desktop.
-constexpr host::Point kFormAt{(1280 - 760) / 2, (1024 - 520) / 2};
+constexpr host::Point kFormAt{(1280 - Geometry::FormWidth) / 2, (1024 - Geometry::FormHeight) / 2};
 // A timer never fires more often than this.
 constexpr std::uint64_t kTick = 10;
 // Long enough for any move to end, and for a second click on the same cube
@@ -43,9 +44,18 @@ inline host::Point Centre(TControl* control) {
 }
 // The centre of cell (x, y) of a board's panel.
 inline host::Point CellOn(TControl* panel, int x, int y) {
-  return ScreenOf(panel, (x - 1) * 32 + 10 + 16, (y - 1) * 32 + 10 + 16);
+  return ScreenOf(panel, Geometry::CellMiddle(x), Geometry::CellMiddle(y));
 }
 inline host::Point FieldCell(int x, int y) { return CellOn(Form1->pnlWork, x, y); }
+
+// Whether the screen shows `picture` where `control` stands.
+inline bool Shows(const host::FakeHost& fake, TControl* control, TBitmap* picture) {
+  const gdi::GdiBitmap& pixels = *picture->Handle();
+  for (int y = 0; y < picture->Height(); ++y)
+    for (int x = 0; x < picture->Width(); ++x)
+      if (fake.ScreenPixel(ScreenOf(control, x, y)) != pixels.Pixel(x, y)) return false;
+  return true;
+}
 
 // The inner 8 x 8 cells of a grid, one text row per Y, '#' for a cube.
 inline std::vector<std::string> Inner(const TCubeGrid& grid) {
@@ -105,17 +115,6 @@ inline std::vector<std::string> SoundNamesSince(const host::FakeAudio& audio, st
   return names;
 }
 
-// The program-wide state as a fresh process has it.
-inline void ResetState() {
-  SoundOn = false;
-  DragX = DragY = 0;
-  FlyingCube = nullptr;
-  FlyDirection = fdUp;
-  HitsLeft = 0;
-  CubeMoved = false;
-  LevelNo = 0;
-}
-
 // The game started as the program entry starts it, shown, with its loop
 // driven by the test in virtual time.
 class GameTest : public ::testing::Test {
@@ -123,7 +122,6 @@ class GameTest : public ::testing::Test {
   GameTest() {
     host::SetHost(&fake);
     host::SetAudio(&audio);
-    ResetState();
     app = std::make_unique<TApplication>();
     Application->Initialize();
     Application->CreateForm(Form1);

@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/Geometry.h"
 #include "main/main.h"
 #include "tests/gdi/read_pixels.h"
 
 namespace harness {
 
-constexpr int kFormWidth = 760;
-constexpr int kFormHeight = 520;
+constexpr int kFormWidth = Geometry::FormWidth;
+constexpr int kFormHeight = Geometry::FormHeight;
 // The ground of the lettering, left out where a strip is drawn.
 constexpr std::uint32_t kKey = ColorToPixel(5035516);
 

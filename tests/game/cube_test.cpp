@@ -103,9 +103,9 @@ TEST_F(GameTest, FieldStartsAsARingOfFortyCubesWithDoubleCorners) {
   // later of its two cubes, the earlier one stays beneath it unregistered.
   for (int i = 0; i < panel->ControlCount(); ++i) {
     auto* cube = static_cast<TKwado*>(panel->Controls(i));
-    EXPECT_EQ(cube->Left(), (cube->X() - 1) * 32 + 10);
-    EXPECT_EQ(cube->Top(), (cube->Y() - 1) * 32 + 10);
-    EXPECT_EQ(cube->Width(), 32);
+    EXPECT_EQ(cube->Left(), Geometry::CellEdge(cube->X()));
+    EXPECT_EQ(cube->Top(), Geometry::CellEdge(cube->Y()));
+    EXPECT_EQ(cube->Width(), Geometry::CubeSize);
     if (!registered.count(cube)) {
       EXPECT_TRUE(Rules::IsCorner(cube->X(), cube->Y()));
       EXPECT_EQ(cube->GetDirection(), fdNone);
@@ -143,41 +143,34 @@ TEST_F(GameTest, WritingTheCellItHasChangesNothing) {
   cube->SetX(5);
   cube->SetY(5);
   EXPECT_EQ(cube->paints, 0);
-  EXPECT_EQ(cube->Left(), 4 * 32 + 10);
+  EXPECT_EQ(cube->Left(), Geometry::CellEdge(5));
   EXPECT_EQ(WorkGrid[5][5], cube);
 
   cube->SetX(6);
   EXPECT_EQ(cube->paints, 1);  // repainted at once, not at the next idle paint
-  EXPECT_EQ(cube->Left(), 5 * 32 + 10);
+  EXPECT_EQ(cube->Left(), Geometry::CellEdge(6));
   EXPECT_EQ(WorkGrid[5][5], nullptr);
   EXPECT_EQ(WorkGrid[6][5], cube);
 
   cube->SetY(7);
   EXPECT_EQ(cube->paints, 2);
-  EXPECT_EQ(cube->Top(), 6 * 32 + 10);
+  EXPECT_EQ(cube->Top(), Geometry::CellEdge(7));
   EXPECT_EQ(WorkGrid[6][5], nullptr);
   EXPECT_EQ(WorkGrid[6][7], cube);
 }
 
-// What is worked out from a grid (the arrows) is out of date after any write
-// to it, also one that leaves it looking the same, and after it is made anew.
-TEST_F(GameTest, AGridCountsEveryWrite) {
-  TCubeGrid grid;
-  grid.Recreate(10);
-  ASSERT_EQ(grid.size(), 11u);
-  for (const TCubeGrid::Column& column : grid) EXPECT_EQ(column, TCubeGrid::Column(11, nullptr));
-  TKwado* cube = WorkGrid[1][5];  // referred to, as a grid does
-  std::uint64_t seen = grid.Generation();
-  grid.Set(3, 4, cube);
-  EXPECT_EQ(grid[3][4], cube);
-  EXPECT_GT(grid.Generation(), seen);
-  seen = grid.Generation();
-  grid.Set(3, 4, cube);
-  EXPECT_GT(grid.Generation(), seen);
-  seen = grid.Generation();
-  grid.Recreate(10);
-  EXPECT_EQ(grid[3][4], nullptr);
-  EXPECT_GT(grid.Generation(), seen);
+// The arrows are worked out again only after the field changed; a new cube
+// made over the border cube of its cell leaves the board as it was, and still
+// shows its arrow, on the screen too, once the next tick has come.
+TEST_F(GameTest, ACubeMadeOnATakenCellShowsItsArrowAfterTheNextTick) {
+  Run(harness::kTick);
+  TKwado* cube = NewCube(WorkPanel, 1, 5);
+  ASSERT_EQ(WorkGrid[1][5], cube);
+  ASSERT_TRUE(cube->Picture()->SharesPixelsWith(*Form1->imSource->Picture()));
+  Run(harness::kTick);
+  Application->ProcessMessages();  // paints what the tick changed
+  EXPECT_TRUE(cube->Picture()->SharesPixelsWith(*Form1->imRight->Picture()));
+  EXPECT_TRUE(harness::Shows(fake, cube, Form1->imRight->Picture()));
 }
 
 TEST_F(GameTest, LeavingACellKeepsAnotherCubesEntry) {

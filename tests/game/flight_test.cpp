@@ -121,7 +121,7 @@ TEST_F(GameTest, FlightsEndWhereTheRulesSay) {
     for (int k = 1; k <= 10; ++k) {
       for (TKwado* cube : {WorkGrid[1][k], WorkGrid[10][k], WorkGrid[k][1], WorkGrid[k][10]}) {
         ASSERT_NE(cube, nullptr);
-        EXPECT_EQ(cube->Left(), (cube->X() - 1) * 32 + 10);
+        EXPECT_EQ(cube->Left(), Geometry::CellEdge(cube->X()));
       }
     }
   }
@@ -178,17 +178,7 @@ TEST_F(GameTest, ArrowsFollowTheBoardWithinOneTick) {
   Run(harness::kTick);
   Application->ProcessMessages();  // paints what the tick changed
   EXPECT_TRUE(cube->Picture()->SharesPixelsWith(*Form1->imSource->Picture()));
-  // And the window shows it: the cube's pixels are the plain cube's.
-  const host::FakeHost::Window* window = fake.FindWindow(Form1->Handle());
-  const host::Point at = harness::ScreenOf(cube, 0, 0);
-  const gdi::GdiBitmap& plain = *Form1->imSource->Picture()->Handle();
-  for (int y = 0; y < 32; ++y) {
-    for (int x = 0; x < 32; ++x) {
-      const int fx = at.x - harness::kFormAt.x + x;
-      const int fy = at.y - harness::kFormAt.y + y;
-      ASSERT_EQ(window->frame[fy * 760 + fx], plain.Pixel(x, y)) << x << "," << y;
-    }
-  }
+  EXPECT_TRUE(harness::Shows(fake, cube, Form1->imSource->Picture())) << "and the window shows it";
 }
 
 // The arrows follow the board while a cube flies, too: once the flying cube

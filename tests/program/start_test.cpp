@@ -1,6 +1,7 @@
 // The program at start: where its window stands, what its first frames show
 // region by region, and that nothing moves before a click.
 
+#include "game/Geometry.h"
 #include "game/rules/LevelTable.h"
 #include "tests/game/Screen.h"
 #include "tests/program/Program.h"
@@ -24,10 +25,10 @@ Expected StartScreen() {
   Expected e;
   for (int x = 1; x <= 10; ++x) {
     for (int y = 1; y <= 10; ++y) {
-      const int cx = (x - 1) * 32 + 10;
-      const int cy = (y - 1) * 32 + 10;
-      if (Rules::IsBorder(x, y)) e.Put(BorderPicture(x, y)->Picture(), 26 + cx, 59 + cy);
-      if (LevelLayout(1)[LayoutIndex(x, y)]) e.Put(Form1->imSource->Picture(), 399 + cx, 59 + cy);
+      const int cx = Geometry::CellEdge(x);
+      const int cy = Geometry::BoardsTop + Geometry::CellEdge(y);
+      if (Rules::IsBorder(x, y)) e.Put(BorderPicture(x, y)->Picture(), Geometry::FieldLeft + cx, cy);
+      if (LevelLayout(1)[LayoutIndex(x, y)]) e.Put(Form1->imSource->Picture(), Geometry::SampleLeft + cx, cy);
     }
   }
   e.PutLevelDisplay(1);
@@ -40,8 +41,8 @@ Expected StartScreen() {
 // The frames of the four buttons below the boards are drawn by the button
 // itself; the regions take their insides.
 const Region kRegions[] = {
-    {"field", 26, 59, 340, 340},
-    {"sample", 399, 59, 340, 340},
+    {"field", Geometry::FieldLeft, Geometry::BoardsTop, Geometry::PanelSize, Geometry::PanelSize},
+    {"sample", Geometry::SampleLeft, Geometry::BoardsTop, Geometry::PanelSize, Geometry::PanelSize},
     harness::kLevelDisplay,
     {"Clear", 27, 415, 338, 22},
     {"About", 27, 483, 158, 22},

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "game/Geometry.h"
 #include "game/Kwado.h"
 #include "game/rules/LevelTable.h"
 #include "game/rules/Rules.h"
@@ -19,8 +20,9 @@ namespace soak {
 
 namespace {
 
-constexpr int kSize = 10;
-constexpr int kCube = 32;
+constexpr int kSize = Rules::FieldHigh;
+constexpr int kCube = Geometry::CubeSize;
+constexpr int kMargin = Geometry::Margin;
 
 std::vector<TKwado*> CubesOf(TWinControl* panel) {
   std::vector<TKwado*> cubes;
@@ -50,7 +52,7 @@ class Report {
 };
 
 bool AtCellPixels(const TKwado* cube, int x, int y) {
-  return cube->Left() == (x - 1) * kCube + 10 && cube->Top() == (y - 1) * kCube + 10 &&
+  return cube->Left() == Geometry::CellEdge(x) && cube->Top() == Geometry::CellEdge(y) &&
          cube->Width() == kCube && cube->Height() == kCube;
 }
 
@@ -167,9 +169,9 @@ void CheckBoardOnScreen(Report& r, const char* name, const host::FakeHost::Windo
     for (int px = 0; px < panel->Width(); ++px) {
       const int fx = panel->Left() + px, fy = panel->Top() + py;
       std::uint32_t want = background[fy * width + fx];
-      const int cx = (px - 10) / kCube + 1, cy = (py - 10) / kCube + 1;
-      if (px >= 10 && py >= 10 && cx <= kSize && cy <= kSize && pictures[cx][cy])
-        want = (*pictures[cx][cy])[((py - 10) % kCube) * kCube + (px - 10) % kCube];
+      const int cx = (px - kMargin) / kCube + 1, cy = (py - kMargin) / kCube + 1;
+      if (px >= kMargin && py >= kMargin && cx <= kSize && cy <= kSize && pictures[cx][cy])
+        want = (*pictures[cx][cy])[((py - kMargin) % kCube) * kCube + (px - kMargin) % kCube];
       const std::uint32_t shown = window.frame[fy * window.width + fx];
       if (shown != want) {
         r.Fail() << name << " on the screen: pixel " << px << ", " << py << " (cell " << cx << ", " << cy << ") is "

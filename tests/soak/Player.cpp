@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "game/Geometry.h"
 #include "game/rules/LevelTable.h"
 #include "platform/vcl/Mouse.h"
 #include "tests/game/Harness.h"
@@ -17,7 +18,7 @@ namespace soak {
 
 namespace {
 
-constexpr int kCube = 32;
+constexpr int kCube = Geometry::CubeSize;
 constexpr int kDoubleClickTime = 500;
 constexpr int kDoubleClickDistance = 4;
 // How often the player looks at the screen, in events, and for how long.
@@ -43,7 +44,7 @@ int Distance(const Rules::Board& a, const Rules::Board& b) { return std::popcoun
 
 // A pixel of cell (x, y) of a board's panel, on the screen.
 host::Point CellPixel(TControl* panel, int x, int y, int dx, int dy) {
-  return ScreenOf(panel, (x - 1) * kCube + 10 + dx, (y - 1) * kCube + 10 + dy);
+  return ScreenOf(panel, Geometry::CellEdge(x) + dx, Geometry::CellEdge(y) + dy);
 }
 
 }  // namespace

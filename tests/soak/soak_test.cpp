@@ -59,11 +59,7 @@ TEST(Soak, ARandomPlayerKeepsTheProgramWhole) {
 
 // Everything an idle tick reads or writes, and what it hands out.
 struct TickState {
-  const TKwado* flying;
-  int hitsLeft;
-  bool cubeMoved;
-  std::uint64_t work, sample;  // the grids' counts of writes
-  int level;
+  TProgramState program;
   bool arrowsShown;
   bool ticking;
   std::size_t sounds;
@@ -71,8 +67,7 @@ struct TickState {
 };
 
 TickState StateNow(const host::FakeAudio& audio) {
-  return {FlyingCube, HitsLeft, CubeMoved, WorkGrid.Generation(), SampleGrid.Generation(), LevelNo,
-          DirectionsShown(Form1->pnlWork), Form1->Timer1->Enabled(), audio.Sounds().size()};
+  return {SnapshotProgramState(), DirectionsShown(Form1->pnlWork), Form1->Timer1->Enabled(), audio.Sounds().size()};
 }
 
 // Every tick the game's test calls quiet is delivered all the same, and must

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "controls/OutlookB.h"
+#include "game/Geometry.h"
 #include "game/Kwado.h"
 #include "main/main.h"
 #include "main/program.h"
@@ -144,8 +145,8 @@ TEST_F(ProgramTest, AWindowIsCentredOnTheMainWindowAtItsFirstShowingOnly) {
     SCOPED_TRACE(testing::Message() << "showing " << i << ": " << s.opener.name);
     EXPECT_EQ(seen[i].dragged, (host::Point{s.dx, s.dy}));
     ASSERT_TRUE(seen[i].opened);
-    const host::Point expected{std::max(0, start.x + s.mainLeft + (760 - seen[i].width) / 2),
-                               std::max(0, start.y + s.mainTop + (520 - seen[i].height) / 2)};
+    const host::Point expected{std::max(0, start.x + s.mainLeft + (Geometry::FormWidth - seen[i].width) / 2),
+                               std::max(0, start.y + s.mainTop + (Geometry::FormHeight - seen[i].height) / 2)};
     EXPECT_EQ(seen[i].shown, expected);
     EXPECT_EQ(seen[i].onHost, expected);
   }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/Geometry.h"
 #include "main/main.h"
 #include "platform/host/fake/FakeAudio.h"
 #include "platform/host/fake/FakeHost.h"
@@ -47,7 +48,7 @@ class SideWindowsTest : public ::testing::Test {
     host::SetAudio(&audio);
     app.emplace();
     Application->CreateForm(mainForm);
-    mainForm->SetBounds(kMainLeft, kMainTop, 760, 520);
+    mainForm->SetBounds(kMainLeft, kMainTop, Geometry::FormWidth, Geometry::FormHeight);
     CreateSideWindows();
     SoundOn = true;
     Application->RunFor(20);

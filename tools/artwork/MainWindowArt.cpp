@@ -128,6 +128,9 @@ void DrawCube(Image& image, Arrow arrow) {
 
 }  // namespace
 
+// The window's size and the boards' panels here, and the cube's size in
+// Cube, are the game's (game/Geometry.h), which this tool may not include:
+// the two are kept alike by hand.
 Image Background() {
   Image image = Ground(760, 520, MainGround);
   WindowEdge(image);
