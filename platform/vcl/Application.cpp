@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/vcl/Mouse.h"
-#include "platform/vcl/Timer.h"
-
 TApplication* Application = nullptr;
 
-TApplication::TApplication() : TComponent(nullptr) {
+TApplication::TApplication() : TComponent(nullptr), toolkit_([this] { HandleMessage(); }) {
   SetName("Application");
   Application = this;
-  toolkit_.handleMessage = [this] { HandleMessage(); };
   icon_.OnChange = [this] { ShowIcon(); };
 }
 
@@ -22,17 +18,15 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Adopt(TForm* form) {
-  if (!toolkit_.mainForm) {
-    toolkit_.mainForm = form;
-    toolkit_.lookAgain = true;  // the main form stays below the others
-  }
+  // The main form stays below the others.
+  if (toolkit_.Screen().AdoptMain(form)) toolkit_.Mouse().LayoutChanged();
   form->Handle();
-  if (form == toolkit_.mainForm) ShowIcon();
+  if (form == MainForm()) ShowIcon();
   form->AfterConstruction();
 }
 
 void TApplication::ShowIcon() {
-  TForm* main = toolkit_.mainForm;
+  TForm* main = MainForm();
   if (!main || !main->HandleAllocated() || icon_.Empty()) return;
   const gdi::GdiBitmap& pixels = *icon_.Handle();
   host::TheHost().SetWindowIcon(main->Handle(),
@@ -41,18 +35,18 @@ void TApplication::ShowIcon() {
 
 // Minimised, no form takes the pointer.
 void TApplication::SetMinimized(bool minimized) {
-  toolkit_.minimized = minimized;
-  toolkit_.lookAgain = true;
+  toolkit_.Screen().SetMinimized(minimized);
+  toolkit_.Mouse().LayoutChanged();
 }
 
 void TApplication::ShowMainForm() {
-  if (toolkit_.mainForm && !toolkit_.mainForm->Visible()) toolkit_.mainForm->Show();
+  if (MainForm() && !MainForm()->Visible()) MainForm()->Show();
 }
 
 void TApplication::Run() {
-  if (!toolkit_.mainForm) return;
+  if (!MainForm()) return;
   ShowMainForm();
-  while (!toolkit_.terminated) HandleMessage();
+  while (!Terminated()) HandleMessage();
 }
 
 void TApplication::RunFor(std::uint64_t ms) {
@@ -61,8 +55,8 @@ void TApplication::RunFor(std::uint64_t ms) {
 }
 
 void TApplication::ProcessMessagesUntil(std::uint64_t time) {
-  while (!toolkit_.terminated && host::TheHost().Now() < time) HandleMessage(time);
-  if (!toolkit_.terminated) ProcessMessages();
+  while (!Terminated() && host::TheHost().Now() < time) HandleMessage(time);
+  if (!Terminated()) ProcessMessages();
 }
 
 void TApplication::ProcessMessages() {
@@ -78,13 +72,14 @@ void TApplication::HandleMessage(std::uint64_t limit) {
     return;
   }
   Idle();
-  if (toolkit_.terminated) return;
+  if (Terminated()) return;
   // What the timers invalidated is painted before the loop sleeps.
-  for (const TForm* f : TForm::Forms())
+  for (const TForm* f : toolkit_.Screen().Forms())
     if (f->PaintPending()) return;
-  const std::uint64_t deadline = std::min(TTimer::NextDue(), limit);
+  TTimerList& timers = toolkit_.Timers();
+  const std::uint64_t deadline = std::min(timers.NextDue(), limit);
   const bool got = host::TheHost().WaitEvent(event, deadline);
-  TTimer::Resume(host::TheHost().Now());
+  timers.Resume(host::TheHost().Now());
   if (got) waiting_.push_back(event);
 }
 
@@ -98,21 +93,21 @@ bool TApplication::TakeEvent(host::Event& event) {
 }
 
 void TApplication::Dispatch(const host::Event& event) {
-  TForm* form = TForm::FormOfWindow(event.window);
+  TForm* form = toolkit_.Screen().FormOfWindow(event.window);
   switch (event.type) {
     case host::EventType::MouseDown:
     case host::EventType::MouseUp:
     case host::EventType::MouseMove:
-      TMouseRouter::HandleEvent(event);
+      toolkit_.Mouse().HandleEvent(event);
       return;
     case host::EventType::Exposed:
       if (form) form->WindowExposed();
       return;
     case host::EventType::Restored:
-      if (form && form == toolkit_.mainForm) Restore();
+      if (form && form == MainForm()) Restore();
       return;
     case host::EventType::Minimized:
-      if (form && form == toolkit_.mainForm) SetMinimized(true);
+      if (form && form == MainForm()) SetMinimized(true);
       return;
     case host::EventType::Moved:
       if (form) form->WindowMoved(event.screen);
@@ -127,26 +122,27 @@ void TApplication::Dispatch(const host::Event& event) {
 }
 
 void TApplication::Idle() {
-  TMouseRouter::TrackHover();
+  toolkit_.Mouse().TrackHover();
   // A paint handler may free forms; the list is walked by index for that.
-  const std::vector<TForm*>& forms = TForm::Forms();
+  const std::vector<TForm*>& forms = toolkit_.Screen().Forms();
   for (std::size_t i = 0; i < forms.size(); ++i) forms[i]->PaintPendingNow();
   for (std::size_t i = 0; i < forms.size(); ++i) forms[i]->PresentChanged();
-  TTimer::FireDue(host::TheHost().Now());
+  toolkit_.Timers().FireDue(host::TheHost().Now());
 }
 
 // The state follows the host's Minimized event: a desktop may leave the
 // window where it is.
 void TApplication::Minimize() {
-  if (!toolkit_.mainForm || toolkit_.minimized) return;
-  host::TheHost().MinimizeWindow(toolkit_.mainForm->Handle());
+  if (!MainForm() || Minimized()) return;
+  host::TheHost().MinimizeWindow(MainForm()->Handle());
 }
 
 void TApplication::Restore() {
-  if (!toolkit_.mainForm) return;
+  TForm* main = MainForm();
+  if (!main) return;
   SetMinimized(false);
-  if (toolkit_.mainForm->Visible()) host::TheHost().ShowWindow(toolkit_.mainForm->Handle());
+  if (main->Visible()) host::TheHost().ShowWindow(main->Handle());
   // The windows come back with their pixels lost on some desktops.
-  for (TForm* f : TForm::Forms())
+  for (TForm* f : toolkit_.Screen().Forms())
     if (f->Visible()) f->PresentAll();
 }

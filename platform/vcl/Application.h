@@ -2,9 +2,10 @@
 // TApplication: the program's application object, reached through the
 // global `Application`, which the constructor sets. It owns the forms made
 // with CreateForm (the first is the main form) and frees them when it is
-// freed, and it owns the toolkit's state (TToolkit: forms, timers, capture,
-// hover, double-click memory), so that an application made after another
-// starts fresh. A test makes one per test, on the fake host:
+// freed, and it owns the toolkit's state (TToolkit: the screen with its
+// forms, the mouse router with capture, hover and double-click memory, the
+// timers), so that an application made after another starts fresh. A test
+// makes one per test, on the fake host:
 //
 //   host::FakeHost fake;
 //   host::SetHost(&fake);
@@ -46,7 +47,7 @@ class TApplication : public TComponent {
   void Initialize() {}
   template <class T>
   void CreateForm(T*& reference);
-  TForm* MainForm() const { return toolkit_.mainForm; }
+  TForm* MainForm() const { return toolkit_.Screen().MainForm(); }
   TBitmap* Icon() { return &icon_; }
 
   // Shows the main form and loops until the application terminates.
@@ -69,9 +70,9 @@ class TApplication : public TComponent {
   // Restore (or the host's Restored event) brings them all back at their place.
   void Minimize();
   void Restore();
-  bool Minimized() const { return toolkit_.minimized; }
-  void Terminate() { toolkit_.terminated = true; }
-  bool Terminated() const { return toolkit_.terminated; }
+  bool Minimized() const { return toolkit_.Screen().Minimized(); }
+  void Terminate() { toolkit_.Terminate(); }
+  bool Terminated() const { return toolkit_.Terminated(); }
 
  private:
   void Adopt(TForm* form);

@@ -14,9 +14,14 @@ TShiftState KeysToShiftState(unsigned keys) {
   return shift;
 }
 
-void SetCaptureControl(TControl* control) { TToolkit::SetCapture(control); }
+void SetCaptureControl(TControl* control) {
+  if (TToolkit* kit = TToolkit::Current()) kit->Mouse().SetCapture(control);
+}
 
-TControl* GetCaptureControl() { return TToolkit::Capture(); }
+TControl* GetCaptureControl() {
+  TToolkit* kit = TToolkit::Current();
+  return kit ? kit->Mouse().Capture() : nullptr;
+}
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
   font_.OnChange = [this] { FontChanged(); };
@@ -24,7 +29,7 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
 
 TControl::~TControl() {
   Destroying();
-  TToolkit::Forget(this);
+  if (TToolkit* kit = TToolkit::Current()) kit->Mouse().Forget(this);
   if (parent_) {
     TToolkit::LayoutChanged();
     if (visible_) InvalidateArea(BoundsRect());

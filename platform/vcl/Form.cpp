@@ -3,66 +3,55 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/gdi/GdiBitmap.h"
 #include "platform/vcl/Guard.h"
 #include "platform/vcl/Toolkit.h"
 
 namespace {
 
-// The forms of the current application; none while there is no application.
-const std::vector<TForm*>& AllForms() {
-  static const std::vector<TForm*> none;
+// The screen of the current application; null while there is no application.
+TScreen* Screen() {
   TToolkit* kit = TToolkit::Current();
-  return kit ? kit->forms : none;
+  return kit ? &kit->Screen() : nullptr;
 }
 
 TForm* MainForm() {
-  TToolkit* kit = TToolkit::Current();
-  return kit ? kit->mainForm : nullptr;
+  TScreen* screen = Screen();
+  return screen ? screen->MainForm() : nullptr;
 }
 
 }  // namespace
 
-const std::vector<TForm*>& TForm::Forms() { return AllForms(); }
+const std::vector<TForm*>& TForm::Forms() {
+  static const std::vector<TForm*> none;
+  TScreen* screen = Screen();
+  return screen ? screen->Forms() : none;
+}
 
 TForm* TForm::ActiveForm() {
-  TToolkit* kit = TToolkit::Current();
-  return kit ? kit->activeForm : nullptr;
+  TScreen* screen = Screen();
+  return screen ? screen->ActiveForm() : nullptr;
 }
 
 TForm* TForm::FormOfWindow(host::WindowId window) {
-  if (window == 0) return nullptr;
-  for (TForm* f : AllForms())
-    if (f->window_ == window) return f;
-  return nullptr;
+  TScreen* screen = Screen();
+  return screen ? screen->FormOfWindow(window) : nullptr;
 }
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
   SetVisibleFlag(false);
   SetParentFont(false);
   SetBoundsFields(0, 0, 320, 240);
-  dc_ = gdi::CreateCompatibleDC(nullptr);
-  ResizeBuffer();
-  if (TToolkit* kit = TToolkit::Current()) kit->forms.push_back(this);
+  BindSurface();
+  if (TScreen* screen = Screen()) screen->Add(this);
 }
 
 TForm::~TForm() {
   Destroying();
   // The controls go while the form is still whole.
   DestroyControls();
-  if (TToolkit* kit = TToolkit::Current()) {
-    if (kit->activeForm == this) kit->activeForm = nullptr;
-    if (kit->mainForm == this) kit->mainForm = nullptr;
-    std::erase(kit->forms, this);
-  }
+  if (TScreen* screen = Screen()) screen->Remove(this);
   TToolkit::LayoutChanged();
-  if (window_) {
-    TToolkit::WindowDestroyed(window_);
-    host::TheHost().DestroyWindow(window_);
-  }
-  gdi::SelectObject(dc_, firstBitmap_);
-  gdi::DeleteObject(buffer_);
-  gdi::DeleteDC(dc_);
+  if (window_) host::TheHost().DestroyWindow(window_);
 }
 
 void TForm::AfterConstruction() {
@@ -81,40 +70,12 @@ host::WindowId TForm::Handle() {
   h.MoveWindow(window_, {Left(), Top()});
   h.SetWindowTitle(window_, Caption());
   h.SetDragStrip(window_, [this](host::Point p) { return InDragStrip({p.x, p.y}); });
-  presentAll_ = true;
   return window_;
 }
 
-void TForm::ResizeBuffer() {
-  // A hidden form paints nothing, so it holds a buffer of one pixel, which
-  // keeps every drawing call valid; the whole one is made when it is shown
-  // and goes when it is hidden. A shown form paints straight into the
-  // window's own store where the host lends one of the form's size.
-  const int w = Visible() ? std::max(Width(), 1) : 1;
-  const int h = Visible() ? std::max(Height(), 1) : 1;
-  gdi::HBITMAP fresh = nullptr;
-  if (Visible() && window_) {
-    const host::WindowStore store = host::TheHost().LendStore(window_);
-    if (store.pixels && store.width == Width() && store.height == Height())
-      fresh = new gdi::GdiBitmap(store.pixels, store.width, store.height);
-  }
-  lent_ = fresh != nullptr;
-  if (!fresh) fresh = gdi::CreateBitmap(w, h, 1, 32, nullptr);
-  gdi::HGDIOBJ previous = gdi::SelectObject(dc_, fresh);
-  if (!firstBitmap_) firstBitmap_ = previous;
-  if (buffer_) gdi::DeleteObject(buffer_);
-  buffer_ = fresh;
-  presentAll_ = true;
-  update_.Clear();
-  present_.Clear();
-  AddUpdate(ClientRect());
-}
-
-const std::uint32_t* TForm::Pixels() const { return buffer_->Pixels(); }
-
-std::size_t TForm::HeldPixels() const {
-  return lent_ ? 0 : static_cast<std::size_t>(buffer_->Width()) * buffer_->Height();
-}
+// A hidden form paints nothing, so its surface holds no picture; the
+// whole one is made when it is shown and goes when it is hidden.
+void TForm::BindSurface() { surface_.Bind(Visible(), window_, Width(), Height()); }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
   width = std::max(width, 0);
@@ -125,7 +86,7 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   if (resized) {
     // The window first: its store follows its size.
     if (window_) host::TheHost().ResizeWindow(window_, width, height);
-    ResizeBuffer();
+    BindSurface();
     AlignControls();
   }
   if (moved && window_) host::TheHost().MoveWindow(window_, {left, top});
@@ -190,11 +151,11 @@ void TForm::SetVisible(bool visible) {
     PlaceAtFirstShow();
     SetVisibleFlag(true);
     ShowWindow();
-    ResizeBuffer();
+    BindSurface();
     Activate();
   } else {
     SetVisibleFlag(false);
-    ResizeBuffer();
+    BindSurface();
     HideWindow();
     // A modal form that is hidden ends its showing.
     if (modal_ && modalResult_ == mrNone) modalResult_ = mrCancel;
@@ -204,19 +165,16 @@ void TForm::SetVisible(bool visible) {
 void TForm::ShowWindow() {
   host::TheHost().ShowWindow(Handle());
   BringToFront();
-  presentAll_ = true;
-  AddUpdate(ClientRect());
 }
 
 void TForm::HideWindow() {
   if (window_) host::TheHost().HideWindow(window_);
-  TToolkit* kit = TToolkit::Current();
-  if (!kit || kit->activeForm != this) return;
-  kit->activeForm = nullptr;
+  TScreen* screen = Screen();
+  if (!screen || !screen->Deactivate(this)) return;
   // A modal showing hands activation back itself; otherwise the topmost form
   // that takes input becomes active.
   if (modal_) return;
-  const std::vector<TForm*>& forms = AllForms();
+  const std::vector<TForm*>& forms = screen->Forms();
   for (auto it = forms.rbegin(); it != forms.rend(); ++it)
     if ((*it)->Visible() && (*it)->InputEnabled()) {
       (*it)->Activate();
@@ -225,10 +183,9 @@ void TForm::HideWindow() {
 }
 
 void TForm::BringToFront() {
-  if (TToolkit* kit = TToolkit::Current()) {
-    std::erase(kit->forms, this);
-    kit->forms.push_back(this);
-    kit->lookAgain = true;
+  if (TScreen* screen = Screen()) {
+    screen->BringToFront(this);
+    TToolkit::LayoutChanged();
   }
   if (window_) host::TheHost().RaiseWindow(window_);
 }
@@ -239,9 +196,8 @@ void TForm::DisableForModal(bool disable) {
 }
 
 void TForm::Activate() {
-  TToolkit* kit = TToolkit::Current();
-  if (!kit || kit->activeForm == this) return;
-  kit->activeForm = this;
+  TScreen* screen = Screen();
+  if (!screen || !screen->Activate(this)) return;
   // Without a window manager nobody else hands the input focus over.
   if (window_ && Visible()) host::TheHost().FocusWindow(window_);
   if (TNotifyEvent handler = OnActivate) handler(this);
@@ -250,8 +206,8 @@ void TForm::Activate() {
 void TForm::Close() {
   if (modal_) {
     modalResult_ = mrCancel;
-  } else if (TToolkit* kit = TToolkit::Current(); kit && kit->mainForm == this) {
-    kit->terminated = true;
+  } else if (TToolkit* kit = TToolkit::Current(); kit && kit->Screen().MainForm() == this) {
+    kit->Terminate();
   } else {
     Hide();
   }
@@ -264,11 +220,11 @@ TModalResult TForm::ShowModal() {
     return mrCancel;
   }
   SetCaptureControl(nullptr);
-  TGuard<TForm> previous(kit->activeForm);
+  TGuard<TForm> previous(kit->Screen().ActiveForm());
   std::vector<TGuard<TForm>> disabled;
   // Only the forms on the screen are shut off, so that a modal form opened
   // from this one takes input.
-  for (TForm* f : AllForms())
+  for (TForm* f : kit->Screen().Forms())
     if (f != this && f->Visible()) {
       f->DisableForModal(true);
       disabled.emplace_back(f);
@@ -278,11 +234,11 @@ TModalResult TForm::ShowModal() {
   Show();
   modalResult_ = mrNone;
   while (self.Exists() && modalResult_ == mrNone) {
-    if (kit->terminated) {
+    if (kit->Terminated()) {
       modalResult_ = mrCancel;
       break;
     }
-    kit->handleMessage();
+    kit->RunPass();
   }
   TModalResult result = mrCancel;
   if (self.Exists()) {
@@ -296,60 +252,15 @@ TModalResult TForm::ShowModal() {
   return result;
 }
 
-void TForm::AddUpdate(const TRect& formRect) {
-  const TRect r = TRegion::Intersection(formRect, ClientRect());
-  if (!TRegion::IsEmpty(r)) update_.Add(r);
-}
-
-void TForm::AddPresent(const TRect& formRect) {
-  const TRect r = TRegion::Intersection(formRect, ClientRect());
-  if (!TRegion::IsEmpty(r)) present_.Add(r, 64);
-}
-
 void TForm::PaintPendingNow() {
-  if (!Visible() || update_.Empty()) return;
-  TRegion area;
-  std::swap(area, update_);
-  PaintArea(dc_, area);
-  for (const TRect& r : area.Rects()) AddPresent(r);
+  if (!PaintPending()) return;
+  const TRegion area = surface_.TakeUpdate();
+  PaintArea(surface_.DC(), area);
+  surface_.Painted(area);
 }
 
-void TForm::PresentChanged() {
-  if (!window_ || !Visible()) return;
-  const int stride = std::max(Width(), 1);
-  const std::uint32_t* pixels = Pixels();
-  const host::PixelView view{pixels, std::max(Width(), 1), std::max(Height(), 1), stride};
-  host::Host& h = host::TheHost();
-  // The host compares a buffer of the form's own with what it shows: the
-  // form keeps no copy of that. Painted into the host's store, the pixels
-  // shown are gone, and what was painted is presented.
-  std::vector<host::Rect> boxes;
-  if (presentAll_) {
-    if (Width() > 0 && Height() > 0) boxes.push_back({0, 0, Width(), Height()});
-  } else {
-    for (const TRect& r : present_.Rects()) {
-      const host::Rect painted{r.left, r.top, r.right - r.left, r.bottom - r.top};
-      const host::Rect box = lent_ ? painted : h.Changed(window_, view, painted);
-      if (box.w > 0 && box.h > 0) boxes.push_back(box);
-    }
-  }
-  presentAll_ = false;
-  present_.Clear();
-  for (const host::Rect& b : boxes) h.Present(window_, view, b);
-}
+void TForm::PresentChanged() { surface_.Present(window_); }
 
-void TForm::PresentAll() {
-  presentAll_ = true;
-  PresentChanged();
-}
+void TForm::PresentAll() { surface_.PresentAll(window_); }
 
-// A lent store may be a new one now, its pixels lost, and the old one gone:
-// the form takes the store again and repaints. So does a form the host
-// lends a store only now. A buffer of its own still holds the picture.
-void TForm::WindowExposed() {
-  if (Visible() && (lent_ || host::TheHost().LendStore(window_).pixels)) {
-    ResizeBuffer();
-    return;
-  }
-  PresentAll();
-}
+void TForm::WindowExposed() { surface_.Exposed(window_); }

@@ -1,11 +1,11 @@
 #pragma once
-// TForm: a top-level window. Each form owns one host window and one pixel
-// buffer (its client area, while it is shown) into which its controls paint:
-// the window's own store where the host lends one, else a buffer of the
-// form's own; the loop presents only the rectangles whose pixels changed
-// (in a lent store, those painted). Forms other than the main form
-// get the main form's window as owner: they stay above it, off the taskbar,
-// and the host minimises and restores them with it.
+// TForm: a top-level window. Each form owns one host window and one surface
+// (TFormSurface: its client area's pixels while it is shown) into which its
+// controls paint: the window's own store where the host lends one, else a
+// buffer of the form's own; the loop presents only the rectangles whose
+// pixels changed (in a lent store, those painted). Forms other than the main
+// form get the main form's window as owner: they stay above it, off the
+// taskbar, and the host minimises and restores them with it.
 //
 // Left and Top are the window's position on the screen as the program last
 // set it, or as the window manager moved it since; the client position of a
@@ -20,7 +20,7 @@
 // raises OnCreate after it has finished; the first form so created is the
 // main form.
 //
-// The forms and the active one are the current application's (TToolkit),
+// The forms and the active one are the current application's (TScreen),
 // and a modal showing runs that application's loop; a form made while there
 // is no application takes no input.
 
@@ -29,8 +29,8 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/host/host.h"
+#include "platform/vcl/FormSurface.h"
 #include "platform/vcl/Guard.h"
-#include "platform/vcl/Region.h"
 #include "platform/vcl/WinControl.h"
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -103,14 +103,13 @@ class TForm : public TWinControl {
   TForm* ParentForm() override { return this; }
   host::WindowId Handle();  // creates the host window on first use
   bool HandleAllocated() const { return window_ != 0; }
-  gdi::HDC DC() const override { return dc_; }
-  const std::uint32_t* Pixels() const;  // the buffer, ClientWidth() per row while shown
-  std::size_t HeldPixels() const;  // pixels held for painting and presenting (none in a lent store)
-  bool PaintsInHostStore() const { return lent_; }
-  void AddUpdate(const TRect& formRect) override;
-  void AddPresent(const TRect& formRect) override;
-  bool PaintPending() const { return Visible() && !update_.Empty(); }
-  void PaintPendingNow() override;  // paints the update region into the buffer
+  TFormSurface& Surface() { return surface_; }
+  gdi::HDC DC() const { return surface_.DC(); }
+  const std::uint32_t* Pixels() const { return surface_.Pixels(); }  // ClientWidth() per row while shown
+  std::size_t HeldPixels() const { return surface_.HeldPixels(); }   // none in a lent store
+  bool PaintsInHostStore() const { return surface_.InLentStore(); }
+  bool PaintPending() const { return Visible() && surface_.UpdatePending(); }
+  void PaintPendingNow();  // paints the update region into the surface
   void PresentChanged();   // presents what differs from what the host shows
   void PresentAll();       // the window lost its pixels
   void WindowExposed();    // the host's Exposed event
@@ -130,7 +129,7 @@ class TForm : public TWinControl {
   void PlaceAtFirstShow();
   void ShowWindow();
   void HideWindow();
-  void ResizeBuffer();
+  void BindSurface();
   void CaptionChanged() override;
 
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
@@ -142,11 +141,5 @@ class TForm : public TWinControl {
   TGuard<TControl> dragControl_;
 
   host::WindowId window_ = 0;
-  gdi::HDC dc_ = nullptr;
-  gdi::HBITMAP buffer_ = nullptr;
-  gdi::HGDIOBJ firstBitmap_ = nullptr;
-  TRegion update_;
-  TRegion present_;
-  bool presentAll_ = true;  // the host's pixels are unknown: present everything
-  bool lent_ = false;       // buffer_ is the window's store, lent by the host
+  TFormSurface surface_;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Guard.h"
+#include "platform/vcl/Screen.h"
 #include "platform/vcl/Toolkit.h"
 
 namespace {
@@ -18,31 +19,6 @@ unsigned Keys(unsigned shift) {
   return keys;
 }
 
-bool IsDoubleClick(const TToolkit::Press& lastPress, TControl* target, host::Point where,
-                   std::uint64_t now) {
-  if (lastPress.control != target || now - lastPress.time > TMouseRouter::kDoubleClickTime)
-    return false;
-  return std::abs(where.x - lastPress.where.x) <= TMouseRouter::kDoubleClickDistance &&
-         std::abs(where.y - lastPress.where.y) <= TMouseRouter::kDoubleClickDistance;
-}
-
-// The message of a press: a left press may be the second of a double click,
-// which ends the pair.
-unsigned PressMessage(TToolkit& kit, const host::Event& event, TControl* target) {
-  TToolkit::Press& lastPress = kit.lastPress;
-  if (event.button != host::MouseButton::Left) {
-    lastPress = {};
-    return event.button == host::MouseButton::Right ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
-  }
-  const std::uint64_t now = host::TheHost().Now();
-  if (IsDoubleClick(lastPress, target, event.screen, now)) {
-    lastPress = {};
-    return target->ControlStyle().Contains(csDoubleClicks) ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
-  }
-  lastPress = {target, now, event.screen};
-  return WM_LBUTTONDOWN;
-}
-
 unsigned ReleaseMessage(host::MouseButton button) {
   switch (button) {
     case host::MouseButton::Left: return WM_LBUTTONUP;
@@ -52,61 +28,55 @@ unsigned ReleaseMessage(host::MouseButton button) {
   return WM_LBUTTONUP;
 }
 
-bool OnForm(const TForm* form, host::Point p) {
-  return p.x >= form->Left() && p.y >= form->Top() && p.x < form->Left() + form->Width() &&
-         p.y < form->Top() + form->Height();
-}
-
-// The form under a screen point that takes input. Forms other than the main
-// form stay above it, later shown ones above earlier ones.
-TForm* InputFormAt(const TToolkit& kit, host::Point p) {
-  if (kit.minimized) return nullptr;
-  const TForm* main = kit.mainForm;
-  const std::vector<TForm*>& forms = kit.forms;
-  for (int pass = 0; pass < 2; ++pass)
-    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
-      TForm* f = *it;
-      if ((f == main) != (pass == 1)) continue;
-      if (f->Visible() && OnForm(f, p)) return f->InputEnabled() ? f : nullptr;
-    }
-  return nullptr;
-}
-
-TControl* ControlAt(const TToolkit& kit, host::Point p) {
-  TForm* form = InputFormAt(kit, p);
-  if (!form) return nullptr;
-  return form->ControlAtPoint({p.x - form->Left(), p.y - form->Top()}, true);
-}
-
-void ShowCursorOf(TToolkit& kit, TControl* control) {
-  if (!control) return;
-  TForm* form = control->ParentForm();
-  if (!form || !form->HandleAllocated()) return;
-  TCursor cursor = crDefault;
-  for (TControl* c = control; c && cursor == crDefault; c = c->Parent()) cursor = c->Cursor();
-  const host::Cursor shown = cursor == crHandPoint ? host::Cursor::Hand : host::Cursor::Arrow;
-  if (form->Handle() == kit.cursorWindow && shown == kit.cursorShown) return;
-  kit.cursorWindow = form->Handle();
-  kit.cursorShown = shown;
-  host::TheHost().SetCursor(kit.cursorWindow, shown);
-}
-
 }  // namespace
 
 TControl* TMouseRouter::HoverControl() {
   TToolkit* kit = TToolkit::Current();
-  return kit ? kit->hover : nullptr;
+  return kit ? kit->Mouse().Hover() : nullptr;
+}
+
+void TMouseRouter::SetCapture(TControl* control) {
+  if (control == capture_) return;
+  const bool had = capture_ != nullptr;
+  capture_ = control;
+  if (had != (control != nullptr)) host::TheHost().CaptureMouse(control != nullptr);
+}
+
+void TMouseRouter::Forget(TControl* control) {
+  if (capture_ == control) SetCapture(nullptr);
+  if (hover_ == control) hover_ = nullptr;
+  if (lastPress_.control == control) lastPress_ = {};
+}
+
+bool TMouseRouter::IsDoubleClick(TControl* target, host::Point where, std::uint64_t now) const {
+  if (lastPress_.control != target || now - lastPress_.time > kDoubleClickTime) return false;
+  return std::abs(where.x - lastPress_.where.x) <= kDoubleClickDistance &&
+         std::abs(where.y - lastPress_.where.y) <= kDoubleClickDistance;
+}
+
+// The message of a press: a left press may be the second of a double click,
+// which ends the pair.
+unsigned TMouseRouter::PressMessage(const host::Event& event, TControl* target) {
+  if (event.button != host::MouseButton::Left) {
+    lastPress_ = {};
+    return event.button == host::MouseButton::Right ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
+  }
+  const std::uint64_t now = host::TheHost().Now();
+  if (IsDoubleClick(target, event.screen, now)) {
+    lastPress_ = {};
+    return target->ControlStyle().Contains(csDoubleClicks) ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
+  }
+  lastPress_ = {target, now, event.screen};
+  return WM_LBUTTONDOWN;
 }
 
 void TMouseRouter::HandleEvent(const host::Event& event) {
-  TToolkit* kit = TToolkit::Current();
-  if (!kit) return;
-  TControl* target = kit->capture;
+  TControl* target = capture_;
   TForm* form = nullptr;
   if (target) {
     form = target->ParentForm();
   } else {
-    form = TForm::FormOfWindow(event.window);
+    form = screen_.FormOfWindow(event.window);
     if (!form || !form->Visible() || !form->InputEnabled()) return;
     target = form->ControlAtPoint({event.screen.x - form->Left(), event.screen.y - form->Top()}, false);
   }
@@ -114,7 +84,7 @@ void TMouseRouter::HandleEvent(const host::Event& event) {
 
   unsigned msg = WM_MOUSEMOVE;
   if (event.type == host::EventType::MouseDown) {
-    msg = PressMessage(*kit, event, target);
+    msg = PressMessage(event, target);
     // A press on a form that is not the active one makes it active first.
     if (!form->Active()) {
       TGuard<TControl> guard(target);
@@ -129,23 +99,31 @@ void TMouseRouter::HandleEvent(const host::Event& event) {
 }
 
 void TMouseRouter::TrackHover() {
-  TToolkit* kit = TToolkit::Current();
-  if (!kit) return;
   const host::Point p = host::TheHost().MousePosition();
-  if (!kit->lookAgain && p.x == kit->lookedAt.x && p.y == kit->lookedAt.y) return;
+  if (!lookAgain_ && p.x == lookedAt_.x && p.y == lookedAt_.y) return;
   // Changes made by the handlers below ask for the next look themselves.
-  kit->lookAgain = false;
-  kit->lookedAt = p;
-  TControl* now = ControlAt(*kit, p);
-  if (now != kit->hover) {
-    TControl* old = kit->hover;
-    kit->hover = now;
+  lookAgain_ = false;
+  lookedAt_ = p;
+  TForm* form = screen_.InputFormAt(p);
+  TControl* now = form ? form->ControlAtPoint({p.x - form->Left(), p.y - form->Top()}, true) : nullptr;
+  if (now != hover_) {
+    TControl* old = hover_;
+    hover_ = now;
     TGuard<TControl> guard(now);
     if (old) old->Perform(CM_MOUSELEAVE, 0, 0);
     // The leave handler may have freed the new control, or the pointer's target moved on.
-    if (!guard.Exists() || kit->hover != now) return;
+    if (!guard.Exists() || hover_ != now) return;
     if (now) now->Perform(CM_MOUSEENTER, 0, 0);
     if (!guard.Exists()) return;
   }
-  ShowCursorOf(*kit, now);
+  ShowCursorOf(now);
+}
+
+void TMouseRouter::ShowCursorOf(TControl* control) {
+  if (!control) return;
+  TForm* form = control->ParentForm();
+  if (!form || !form->HandleAllocated()) return;
+  TCursor cursor = crDefault;
+  for (TControl* c = control; c && cursor == crDefault; c = c->Parent()) cursor = c->Cursor();
+  screen_.ShowCursor(form->Handle(), cursor == crHandPoint ? host::Cursor::Hand : host::Cursor::Arrow);
 }

@@ -20,7 +20,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "platform/vcl/Component.h"
 
@@ -39,25 +38,31 @@ class TTimer : public TComponent {
 
   static constexpr unsigned kFloor = 10;  // ms
 
-  // --- Used by the loop.
-  // The next deadline, UINT64_MAX when no timer runs; a timer that is quiet
-  // is left out, and Resume must follow the wait.
+  // --- The current application's timers (none while there is no
+  // application); see TTimerList.
   static std::uint64_t NextDue();
-  // After a wait: the timers left out go back to their grid at `now`.
-  static void Resume(std::uint64_t now);
   static void FireDue(std::uint64_t now);
   // Whether quiet timers are left out (the default); off, every tick is
   // delivered, which tests compare with.
   static void SetSkipQuiet(bool skip);
 
  private:
-  bool Running() const { return enabled_ && interval_ > 0; }
-  bool Quiet() const;
+  friend class TTimerList;
+
+  // Started, and with a handler to tick.
+  bool Running() const { return enabled_ && interval_ > 0 && OnTimer; }
+  bool Quiet(bool skipQuiet) const { return skipQuiet && IsQuiet && IsQuiet(); }
   unsigned Period() const { return interval_ < kFloor ? kFloor : interval_; }
   void Schedule();
+  // The list's side: the due time to wait for (UINT64_MAX for none, and for
+  // a quiet timer, which is then left out until Resume); back on the grid
+  // after a wait; the tick when it is due.
+  std::uint64_t Deadline(bool skipQuiet);
+  void Resume(std::uint64_t now);
+  void FireIfDue(std::uint64_t now, bool skipQuiet);
 
   bool enabled_ = true;
   unsigned interval_ = 1000;
   std::uint64_t due_ = 0;
-  bool leftOut_ = false;  // by the last NextDue, until Resume
+  bool leftOut_ = false;  // by the last Deadline, until Resume
 };

@@ -4,6 +4,7 @@
 
 #include "platform/gdi/Color.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/vcl/Form.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ LRESULT Send(TControl* control, unsigned msg, gdi::HDC dc) {
   return control->Perform(msg, reinterpret_cast<WPARAM>(dc), 0);
 }
 
+// A child in the windowed part of the list is a windowed control.
+TWinControl* AsWindowed(TControl* control) { return static_cast<TWinControl*>(control); }
+
 }  // namespace
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
@@ -38,46 +42,44 @@ void TWinControl::DestroyControls() {
 }
 
 TControl* TWinControl::Controls(int index) const {
-  if (index < 0) return nullptr;
-  auto i = static_cast<std::size_t>(index);
-  if (i < controls_.size()) return controls_[i];
-  i -= controls_.size();
-  return i < winControls_.size() ? winControls_[i] : nullptr;
+  if (index < 0 || index >= ControlCount()) return nullptr;
+  return controls_[static_cast<std::size_t>(index)];
 }
 
+// A windowless child goes above the windowless ones, below every windowed one.
 void TWinControl::InsertControl(TControl* control) {
-  if (control->IsWindowed())
-    winControls_.push_back(static_cast<TWinControl*>(control));
-  else
+  if (control->IsWindowed()) {
     controls_.push_back(control);
+    return;
+  }
+  controls_.insert(controls_.begin() + static_cast<std::ptrdiff_t>(windowless_), control);
+  ++windowless_;
 }
 
 // Also called from a child's destructor, when it no longer knows it is
-// windowed: both lists are searched.
+// windowed: its place in the list tells.
 void TWinControl::RemoveControl(TControl* control) {
-  std::erase(controls_, control);
-  std::erase_if(winControls_, [control](TWinControl* w) { return w == control; });
-}
-
-TWinControl* TWinControl::Root() {
-  TWinControl* root = this;
-  while (root->Parent()) root = root->Parent();
-  return root;
+  auto at = std::find(controls_.begin(), controls_.end(), control);
+  if (at == controls_.end()) return;
+  if (static_cast<std::size_t>(at - controls_.begin()) < windowless_) --windowless_;
+  controls_.erase(at);
 }
 
 void TWinControl::InvalidateRect(const TRect& rect) {
   if (ComponentState().Contains(csDestroying) || !Showing()) return;
-  TWinControl* form = Root();
-  if (form->ComponentState().Contains(csDestroying)) return;
+  TForm* form = ParentForm();
+  if (!form || form->ComponentState().Contains(csDestroying)) return;
   const TPoint o = FormOrigin();
   TRect r = TRegion::Offset(rect, o.x, o.y);
   for (const TWinControl* w = this; w; w = w->Parent()) r = TRegion::Intersection(r, w->FormRect());
-  form->AddUpdate(r);
+  form->Surface().AddUpdate(r);
 }
 
 void TWinControl::Invalidate() { InvalidateRect(ClientRect()); }
 
-void TWinControl::Update() { Root()->PaintPendingNow(); }
+void TWinControl::Update() {
+  if (TForm* form = ParentForm()) form->PaintPendingNow();
+}
 
 void TWinControl::Repaint() {
   Invalidate();
@@ -125,12 +127,14 @@ void TWinControl::WndProc(TMessage& message) {
 }
 
 TControl* TWinControl::ControlAtPoint(TPoint p, bool anyWindowless) {
-  for (auto it = winControls_.rbegin(); it != winControls_.rend(); ++it) {
-    TWinControl* c = *it;
+  const std::span<TControl* const> windowed = Windowed();
+  for (auto it = windowed.rbegin(); it != windowed.rend(); ++it) {
+    TWinControl* c = AsWindowed(*it);
     if (c->Visible() && c->Enabled() && Contains(c->BoundsRect(), p))
       return c->ControlAtPoint({p.x - c->Left(), p.y - c->Top()}, anyWindowless);
   }
-  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+  const std::span<TControl* const> windowless = Windowless();
+  for (auto it = windowless.rbegin(); it != windowless.rend(); ++it) {
     TControl* c = *it;
     if (c->Visible() && (anyWindowless || c->Enabled()) && Contains(c->BoundsRect(), p)) return c;
   }
@@ -139,12 +143,12 @@ TControl* TWinControl::ControlAtPoint(TPoint p, bool anyWindowless) {
 
 void TWinControl::PaintArea(gdi::HDC dc, const TRegion& area) {
   TRegion own = area;
-  for (TWinControl* c : winControls_)
+  for (TControl* c : Windowed())
     if (c->Visible()) own.Subtract(c->FormRect());
   if (!own.Empty()) {
     // Opaque windowless children cover their rectangles themselves.
     TRegion back = own;
-    for (TControl* c : controls_)
+    for (TControl* c : Windowless())
       if (c->Visible() && c->IsOpaque()) back.Subtract(c->FormRect());
     const TPoint origin = FormOrigin();
     for (const TRect& r : back.Rects()) {
@@ -153,7 +157,7 @@ void TWinControl::PaintArea(gdi::HDC dc, const TRegion& area) {
       Prepare(dc, origin, r);
       Send(this, WM_PAINT, dc);
     }
-    for (TControl* c : controls_) {
+    for (TControl* c : Windowless()) {
       if (!c->Visible()) continue;
       const TRect cr = c->FormRect();
       for (const TRect& r : own.Rects()) {
@@ -164,26 +168,28 @@ void TWinControl::PaintArea(gdi::HDC dc, const TRegion& area) {
       }
     }
   }
-  for (TWinControl* c : winControls_) {
+  for (TControl* c : Windowed()) {
     if (!c->Visible()) continue;
     TRegion sub = area;
     sub.Intersect(c->FormRect());
-    if (!sub.Empty()) c->PaintArea(dc, sub);
+    if (!sub.Empty()) AsWindowed(c)->PaintArea(dc, sub);
   }
 }
 
 void TWinControl::PaintControlsFrom(TControl* first) {
-  TWinControl* form = Root();
-  if (!form->DC() || !Showing()) return;
-  auto at = std::find(controls_.begin(), controls_.end(), first);
-  if (at == controls_.end()) return;
+  TForm* form = ParentForm();
+  if (!form || !Showing()) return;
+  const std::span<TControl* const> windowless = Windowless();
+  auto at = std::find(windowless.begin(), windowless.end(), first);
+  if (at == windowless.end()) return;
   TRegion area = VisibleRegion();
-  for (TWinControl* c : winControls_)
+  for (TControl* c : Windowed())
     if (c->Visible()) area.Subtract(c->FormRect());
   area.Intersect(first->FormRect());
-  const gdi::HDC dc = form->DC();
+  TFormSurface& surface = form->Surface();
+  const gdi::HDC dc = surface.DC();
   for (const TRect& r : area.Rects()) {
-    for (auto it = at; it != controls_.end(); ++it) {
+    for (auto it = at; it != windowless.end(); ++it) {
       TControl* c = *it;
       if (!c->Visible()) continue;
       const TRect clip = TRegion::Intersection(r, c->FormRect());
@@ -191,7 +197,7 @@ void TWinControl::PaintControlsFrom(TControl* first) {
       Prepare(dc, c->FormOrigin(), clip);
       Send(c, WM_PAINT, dc);
     }
-    form->AddPresent(r);
+    surface.AddPresent(r);
   }
 }
 
@@ -201,7 +207,7 @@ TRegion TWinControl::VisibleRegion() const {
     const TWinControl* p = w->Parent();
     region.Intersect(p->FormRect());
     bool above = false;
-    for (const TWinControl* s : p->winControls_) {
+    for (const TControl* s : p->Windowed()) {
       if (above && s->Visible()) region.Subtract(s->FormRect());
       if (s == w) above = true;
     }

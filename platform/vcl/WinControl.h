@@ -3,13 +3,15 @@
 // that is the parent of other controls and clips them.
 //
 // Z-order: children in the order they were put on it, windowed children
-// above all windowless ones; Controls(i) lists the windowless ones first, then
-// the windowed ones. Painting an area: the erase (WM_ERASEBKGND; by default a
-// fill in Color), then Paint, both leaving out opaque windowless children and
+// above all windowless ones; Controls(i) lists them bottom first, so the
+// windowless ones come first, then the windowed ones. Painting an area: the
+// erase (WM_ERASEBKGND; by default a fill in Color), then Paint, both leaving out opaque windowless children and
 // windowed children; then the windowless children in z-order, each clipped to
 // its rectangle; then the windowed children. Freeing a windowed control frees
 // the controls still on it.
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
 #include "platform/graphics/Canvas.h"
@@ -21,7 +23,7 @@ class TWinControl : public TControl {
   explicit TWinControl(TComponent* AOwner);
   ~TWinControl() override;
 
-  int ControlCount() const { return static_cast<int>(controls_.size() + winControls_.size()); }
+  int ControlCount() const { return static_cast<int>(controls_.size()); }
   TControl* Controls(int index) const;  // nullptr outside 0 .. ControlCount() - 1
 
   TCanvas* Canvas() { return &canvas_; }  // bound while the control paints
@@ -51,31 +53,28 @@ class TWinControl : public TControl {
   // Paints `area` (form coordinates, within this control) on `dc`.
   void PaintArea(gdi::HDC dc, const TRegion& area);
   // Paints the windowless child `first`, and those above it, over `first`'s
-  // rectangle straight into the form's buffer, leaving alone what lies behind.
+  // rectangle straight into the form's surface, leaving alone what lies behind.
   void PaintControlsFrom(TControl* first);
-  // The part of the form's buffer this control shows: its rectangle within
+  // The part of the form's surface this control shows: its rectangle within
   // every parent, without the windowed siblings above it.
   TRegion VisibleRegion() const;
   void AlignControls();
   void NotifyFontChanged();
 
-  // The pixel buffer these controls paint into, which a form keeps for the
-  // controls on it (form coordinates); a windowed control on no form has none.
-  virtual gdi::HDC DC() const { return nullptr; }
-  virtual void AddUpdate(const TRect& /*formRect*/) {}   // pending paint
-  virtual void AddPresent(const TRect& /*formRect*/) {}  // painted, not yet presented
-  virtual void PaintPendingNow() {}                      // paints what is pending
-
  protected:
   void FontChanged() override;
   // Frees the controls still on it, the topmost first.
   void DestroyControls();
-  // The topmost windowed parent: the form, when the control is on one.
-  TWinControl* Root();
 
  private:
-  std::vector<TControl*> controls_;     // windowless, bottom first
-  std::vector<TWinControl*> winControls_;  // windowed, bottom first
+  // The children bottom first: the windowless ones, then the windowed ones.
+  std::span<TControl* const> Windowless() const { return {controls_.data(), windowless_}; }
+  std::span<TControl* const> Windowed() const {
+    return {controls_.data() + windowless_, controls_.size() - windowless_};
+  }
+
+  std::vector<TControl*> controls_;
+  std::size_t windowless_ = 0;  // how many of controls_ are windowless
   TCanvas canvas_;
   int tabOrder_ = -1;
 };

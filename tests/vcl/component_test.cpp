@@ -73,6 +73,35 @@ TEST_F(VclTest, ControlsListWindowlessChildrenFirst) {
   EXPECT_EQ(form->Controls(2), nullptr);
 }
 
+// Children that leave (freed, or moved to no parent) keep the rest in order,
+// and a later windowless child still goes below every windowed one.
+TEST_F(VclTest, ControlsKeepWindowlessChildrenFirstAsChildrenComeAndGo) {
+  TForm* form = MainForm();
+  auto listed = [form] {
+    std::vector<TControl*> out;
+    for (int i = 0; i < form->ControlCount(); ++i) out.push_back(form->Controls(i));
+    return out;
+  };
+  auto* a = new Box(form, {0, 0, 5, 5}, clRed);
+  auto* panel = new TPanel(form);
+  panel->SetParent(form);
+  auto* b = new Box(form, {0, 0, 5, 5}, clRed);
+  auto* other = new TPanel(form);
+  other->SetParent(form);
+  delete a;
+  other->SetParent(nullptr);
+  auto* c = new Box(form, {0, 0, 5, 5}, clRed);
+  auto* last = new TPanel(form);
+  last->SetParent(form);
+  EXPECT_EQ(listed(), (std::vector<TControl*>{b, c, panel, last}));
+  delete panel;
+  b->SetParent(nullptr);
+  auto* d = new Box(form, {0, 0, 5, 5}, clRed);
+  EXPECT_EQ(listed(), (std::vector<TControl*>{c, d, last}));
+  delete other;
+  delete b;
+}
+
 TEST_F(VclTest, AControlFollowsItsParentsFontUntilItHasItsOwn) {
   TForm* form = MainForm();
   auto* panel = new TPanel(form);

@@ -35,15 +35,33 @@ TForm* MakeForm(Log* log, const std::string& name, int left, int top, int width,
 
 }  // namespace
 
-TEST_F(VclTest, ATimerFiresNoMoreOftenThanEveryTenMilliseconds) {
-  struct Case { unsigned interval; int ticks; };
-  for (const Case c : {Case{1, 10}, Case{10, 10}, Case{25, 4}, Case{0, 0}}) {
+// What a handler sees of its timer on the virtual clock: an interval below
+// the floor ticks every 10 ms, a longer one keeps its own, and 0 stops it.
+// A tick whose handler holds the loop (a waited sound) past two due times is
+// followed by one tick as soon as the loop is free, not by one per due time
+// missed, and then the grid goes on where it was.
+TEST_F(VclTest, ATimerTicksAtMostEveryTenMillisecondsAndNeverCatchesUp) {
+  const std::vector<std::uint8_t> sound = Wav(35);
+  struct Case { unsigned interval; int holdingTick; std::vector<std::uint64_t> seen; };
+  const Case cases[] = {
+      {1, 0, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
+      {25, 0, {25, 50, 75, 100}},
+      {0, 0, {}},
+      {10, 2, {10, 20, 55, 60, 70, 80, 90, 100}},
+  };
+  for (const Case& c : cases) {
+    const std::uint64_t t0 = fake.Now();
     TTimer timer(nullptr);
-    int ticks = 0;
-    timer.OnTimer = [&](TObject*) { ++ticks; };
+    std::vector<std::uint64_t> seen;
+    timer.OnTimer = [&](TObject*) {
+      seen.push_back(fake.Now() - t0);
+      if (static_cast<int>(seen.size()) != c.holdingTick) return;
+      host::TheHost().PlaySound(sound.data(), sound.size());
+      host::TheHost().WaitSound();
+    };
     timer.SetInterval(c.interval);
-    Application->ProcessMessagesUntil(fake.Now() + 100);
-    EXPECT_EQ(ticks, c.ticks) << "interval " << c.interval;
+    Application->ProcessMessagesUntil(t0 + 100);
+    EXPECT_EQ(seen, c.seen) << "interval " << c.interval << ", holding tick " << c.holdingTick;
   }
 }
 
