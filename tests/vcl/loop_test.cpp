@@ -49,6 +49,7 @@ TEST_F(VclTest, ATimerTicksAtMostEveryTenMillisecondsAndNeverCatchesUp) {
       {0, 0, {}},
       {10, 2, {10, 20, 55, 60, 70, 80, 90, 100}},
   };
+  host::FakeAudio audio(fake);
   for (const Case& c : cases) {
     const std::uint64_t t0 = fake.Now();
     TTimer timer(nullptr);
@@ -56,8 +57,8 @@ TEST_F(VclTest, ATimerTicksAtMostEveryTenMillisecondsAndNeverCatchesUp) {
     timer.OnTimer = [&](TObject*) {
       seen.push_back(fake.Now() - t0);
       if (static_cast<int>(seen.size()) != c.holdingTick) return;
-      host::TheHost().PlaySound(sound.data(), sound.size());
-      host::TheHost().WaitSound();
+      audio.PlaySound(sound.data(), sound.size());
+      audio.WaitSound();
     };
     timer.SetInterval(c.interval);
     Application->ProcessMessagesUntil(t0 + 100);
