@@ -47,7 +47,7 @@ TEST_P(StoredWindowTest, HasTheStoredPropertiesAndFont) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, StoredWindowTest, ::testing::ValuesIn(kWindows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct StoredPicture {
   const char* name;
@@ -111,7 +111,7 @@ TEST_P(StoredPictureTest, IsReadOnlyOnceItsWindowShowsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, StoredPictureTest, ::testing::ValuesIn(kPictures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SideWindowsTest, TheSuccessWindowsTimersAreOffAtOneMillisecond) {
   for (TTimer* tm : {frmWin->tm, frmFinish->tm}) {

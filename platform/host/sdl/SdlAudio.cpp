@@ -45,8 +45,8 @@ SDL_Thread* StartThread(const char* name, std::function<void()> work) {
   auto* job = new std::function<void()>(std::move(work));
   SDL_Thread* thread = SDL_CreateThread(
       [](void* data) {
-        std::unique_ptr<std::function<void()>> job(static_cast<std::function<void()>*>(data));
-        (*job)();
+        std::unique_ptr<std::function<void()>> owned(static_cast<std::function<void()>*>(data));
+        (*owned)();
         return 0;
       },
       name, job);
