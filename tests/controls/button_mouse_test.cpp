@@ -20,7 +20,7 @@ class ButtonMouseTest : public ButtonTest {
     button.OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int, int) {
       log.push_back(std::string("up ") + Name(b));
     };
-    button.OnClick = [this, atClick](TObject*) {
+    button.OnClick = [this, atClick = std::move(atClick)](TObject*) {
       log.push_back("click");
       if (atClick) atClick();
     };

@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<Job> jobs;
+  jobs.reserve(drafts.size());
   for (const Solver::Draft& draft : drafts) jobs.push_back({draft, {}, 0, 0});
   Solver::SearchLimits limits;
   if (argc > 2) limits.MaxBoards = std::atoll(argv[2]);

@@ -169,6 +169,7 @@ int main(int argc, char** argv) {
   std::vector<int> levels;
   if (!ParseArguments(argc, argv, form, levels)) return 2;
   std::vector<Job> jobs;
+  jobs.reserve(levels.size());
   for (int level : levels) jobs.push_back({level, LevelBoard(level), {}, 0, 0});
   MeasureAll(jobs);
   if (form == Form::Compact) {
