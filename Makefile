@@ -5,12 +5,17 @@ JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 OWN_FLAGS := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
-.PHONY: all build run test sanitize release clang soak bench clean
+.PHONY: all build run test lint format sanitize release clang soak bench clean
 .DEFAULT_GOAL := all
+
+# configure FOLDER FLAGS...
+define configure
+	@cmake -S . -B $(1) $(OWN_FLAGS) $(2) >/dev/null
+endef
 
 # configure_and_build FOLDER FLAGS...
 define configure_and_build
-	@cmake -S . -B $(1) $(OWN_FLAGS) $(2) >/dev/null
+	$(call configure,$(1),$(2))
 	@cmake --build $(1) -j $(JOBS)
 endef
 
@@ -29,6 +34,18 @@ test:
 	@bash scripts/install-deps.sh test
 	@$(MAKE) --no-print-directory build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The format check, clang-tidy over the sources of $(BUILD)'s compile_commands.json
+# (configured, not built) and shellcheck, each run even when another fails: scripts/lint.sh.
+lint:
+	@bash scripts/install-deps.sh lint
+	$(call configure,$(BUILD),$(CMAKE_FLAGS))
+	@bash scripts/lint.sh all $(BUILD) $(JOBS)
+
+# Rewrites every tracked *.cpp and *.h in the house format (.clang-format).
+format:
+	@bash scripts/install-deps.sh lint
+	@bash scripts/lint.sh apply
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of its own.
 sanitize:

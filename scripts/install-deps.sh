@@ -3,7 +3,8 @@
 # when all are there it costs one dpkg query.
 #   install-deps.sh run    building and running the game
 #   install-deps.sh test   that, and running every test and benchmark
-#   install-deps.sh ci     that, and the other compilers' builds of .ci/run
+#   install-deps.sh lint   building, the test libraries, and the lints of `make lint`
+#   install-deps.sh ci     all of these, and the other compilers' builds of .ci/run
 set -euo pipefail
 
 # Building, and through the -dev packages the libraries the game runs on.
@@ -16,10 +17,15 @@ build_packages=(
 run_packages=(
 )
 
-# The tests and benchmarks: their libraries, the display server and tools
-# the end-to-end tests drive the game with, and the checkers of the packaging tests.
-test_packages=(
+# The libraries of the tests and benchmarks, without which CMake leaves them
+# out (and the lint with them).
+test_library_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+# Running the tests and benchmarks: the display server and tools the
+# end-to-end tests drive the game with, and the checkers of the packaging tests.
+test_packages=(
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream man-db
   openbox wmctrl weston
@@ -30,12 +36,21 @@ ci_packages=(
   clang dpkg-dev
 )
 
+# The lints: the house format, clang-tidy (with run-clang-tidy) and shellcheck.
+lint_packages=(
+  clang-format clang-tidy shellcheck
+)
+
 case "${1:-}" in
   run) packages=("${build_packages[@]}" "${run_packages[@]}") ;;
-  test) packages=("${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}") ;;
-  ci) packages=("${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}" "${ci_packages[@]}") ;;
+  test) packages=("${build_packages[@]}" "${run_packages[@]}" "${test_library_packages[@]}" "${test_packages[@]}") ;;
+  lint) packages=("${build_packages[@]}" "${test_library_packages[@]}" "${lint_packages[@]}") ;;
+  ci)
+    packages=("${build_packages[@]}" "${run_packages[@]}" "${test_library_packages[@]}" "${test_packages[@]}"
+      "${ci_packages[@]}" "${lint_packages[@]}")
+    ;;
   *)
-    echo "usage: install-deps.sh run|test|ci" >&2
+    echo "usage: install-deps.sh run|test|lint|ci" >&2
     exit 2
     ;;
 esac

@@ -19,6 +19,7 @@
 // inner moves (qz-solver --table counts them). The bookcases, 28 to 30, stand
 // in three rows with empty lanes between them, along which the stoppers are
 // shot to and fro.
+// clang-format off
 const std::uint8_t LevelTable[LevelCount * 100] = {
     // Level 1
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
@@ -351,3 +352,4 @@ const std::uint8_t LevelTable[LevelCount * 100] = {
     1, 1, 0, 1, 0, 1, 1, 0, 1, 1,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
 };
+// clang-format on

@@ -116,6 +116,7 @@ class Host {
   // true hands the window to the desktop to move with the pointer, and that
   // press reaches the program no further. Where the program moves its windows
   // itself, `strip` is never asked.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): a sink; the hosts that use it move it into the window.
   virtual void SetDragStrip(WindowId /*window*/, std::function<bool(Point client)> /*strip*/) {}
 
   // Puts the pixels of `area` (client coordinates) on the screen. `pixels`

@@ -73,8 +73,8 @@ int DrawText(gdi::HDC hdc, const char* text, int count, gdi::RECT* rect, unsigne
   // line, under the pieces and the tab gaps between them.
   if (opaque) gdi::SetBkMode(hdc, gdi::TRANSPARENT);
   int top = rect->top;
-  for (std::string_view text : SplitLines(all)) {
-    const Line line = Layout(hdc, text, (format & DT_EXPANDTABS) != 0, 8 * metrics.tmAveCharWidth);
+  for (std::string_view lineText : SplitLines(all)) {
+    const Line line = Layout(hdc, lineText, (format & DT_EXPANDTABS) != 0, 8 * metrics.tmAveCharWidth);
     const int left = (format & DT_CENTER) != 0
                          ? rect->left + (rect->right - rect->left - line.width) / 2
                          : rect->left;

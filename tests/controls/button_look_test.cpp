@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the first line shows, with its tab expanded.
         PlacementCase{"glyphAndCaption", 100, 40, 16, 16, "W\tg\nsecond", bsNormal, {42, 5}, {43, 6},
                       {0, 24, 100, 37}, {2, 25, 100, 37}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct FrameCase {
   BStyle style;
@@ -113,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameCase{bsOutlook, true, false, kRaised, true},
                       FrameCase{bsOutlook, false, true, kSunken, false},
                       FrameCase{bsOutlook, true, true, kSunken, true}),
-    [](const auto& info) {
-      return StyleName(info.param.style) + (info.param.hovered ? "Hovered" : "") +
-             (info.param.pressed ? "Pressed" : "");
+    [](const auto& test) {
+      return StyleName(test.param.style) + (test.param.hovered ? "Hovered" : "") +
+             (test.param.pressed ? "Pressed" : "");
     });
 
 TEST_F(ButtonTest, OutlookHoverFillsTheFaceAndDrawsTheCaptionInButtonText) {
@@ -185,7 +185,7 @@ TEST_P(ButtonKeyColour, ShowsWhatLiesBeneathExactlyWhereTheGlyphHasIt) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ButtonKeyColour,
                          ::testing::Values(KeyCase{"colour", false}, KeyCase{"monochrome", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ButtonTest, DrawTransparentBitmapWorksOnAnyContextAndRestoresItsBitmap) {
   auto glyph = MakeGlyph(7, 5);

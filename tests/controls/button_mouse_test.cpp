@@ -20,7 +20,7 @@ class ButtonMouseTest : public ButtonTest {
     button.OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int, int) {
       log.push_back(std::string("up ") + Name(b));
     };
-    button.OnClick = [this, atClick](TObject*) {
+    button.OnClick = [this, atClick = std::move(atClick)](TObject*) {
       log.push_back("click");
       if (atClick) atClick();
     };
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ButtonOtherButtons,
     ::testing::Values(OtherButtonCase{host::MouseButton::Right, "down right", "up right"},
                       OtherButtonCase{host::MouseButton::Middle, "down middle", "up middle"}),
-    [](const auto& info) { return std::string(info.param.down + 5); });  // after "down "
+    [](const auto& test) { return std::string(test.param.down + 5); });  // after "down "
 
 TEST_F(ButtonMouseTest, ALinkAreaDrawsNothingAndTakesClicksOverItsWholeRectangle) {
   auto* beneath = new TImage(form);
@@ -169,7 +169,7 @@ TEST_P(ButtonHover, EnterAndLeaveRepaintOnlyStylesThatShowIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, ButtonHover,
                          ::testing::Values(HoverCase{bsNone, 0}, HoverCase{bsNormal, 0},
                                            HoverCase{bsMSOffice, 1}, HoverCase{bsOutlook, 1}),
-                         [](const auto& info) { return StyleName(info.param.style); });
+                         [](const auto& test) { return StyleName(test.param.style); });
 
 struct GlyphHitCase {
   int x, y;  // in the button
@@ -198,8 +198,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ButtonGlyphHit,
                                            GlyphHitCase{20, 6, false}, GlyphHitCase{9, 6, false},
                                            GlyphHitCase{10, 13, false}, GlyphHitCase{11, 13, true},
                                            GlyphHitCase{13, 14, false}),
-                         [](const auto& info) {
-                           return "at" + std::to_string(info.param.x) + "_" + std::to_string(info.param.y);
+                         [](const auto& test) {
+                           return "at" + std::to_string(test.param.x) + "_" + std::to_string(test.param.y);
                          });
 
 struct WriteCase {
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{"newCaption", [](TOutlookBtn& b) { b.SetCaption("Go"); }, true},
                       WriteCase{"sameBitmap", [](TOutlookBtn& b) { b.SetBitmap(b.Bitmap()); }, true},
                       WriteCase{"nilBitmap", [](TOutlookBtn& b) { b.SetBitmap(nullptr); }, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ButtonTest, ARepaintPaintsTheParentBeneathFirst) {
   auto* button = MakeButton({10, 10, 99, 40}, bsNormal, nullptr, "OK");

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameCase{"widerThanAFrame", 10, 1, 5},
                       FrameCase{"hugeFrame", 5, INT_MAX, 5}, FrameCase{"hugeNegative", 5, INT_MIN, 5},
                       FrameCase{"hugeWidth", 5, 1, INT_MIN}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StripTest, ShowsNothingForAnEmptyPictureNotEvenTheParentBeneath) {
   auto* strip = new TAMTrBmp(form);
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SetterCase{"sameImageWidth", [](TAMTrBmp& s) { s.SetImageWidth(kFrameWidth); }, 0},
                       SetterCase{"newImageWidth", [](TAMTrBmp& s) { s.SetImageWidth(4); }, 1},
                       SetterCase{"ownPicture", [](TAMTrBmp& s) { s.SetPicture(s.Picture()); }, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StripTest, TransparentColorIsDroppedWhileThePictureIsEmptyOrWhenUnchanged) {
   auto* empty = new Counting<TAMTrBmp>(form);

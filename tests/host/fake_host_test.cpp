@@ -38,7 +38,7 @@ TEST(FakeClock, WaitJumpsToTheDeadlineAndNeverGoesBack) {
 TEST(FakeClock, ActionsRunInTimeOrderAtTheirTimeWithinTheDeadline) {
   FakeHost fake;
   std::vector<std::string> ran;
-  auto log = [&](std::string name) {
+  auto log = [&](const std::string& name) {
     return [&, name] { ran.push_back(name + "@" + std::to_string(fake.Now())); };
   };
   fake.At(1300, log("c"));

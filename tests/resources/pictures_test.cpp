@@ -193,7 +193,7 @@ TEST(Pictures, BackgroundFramesTheWindowAndLeavesTheBoardsPlain) {
   }
   // Inside both boards lies nothing but the hatched ground, averaging the skin's yellow.
   for (Box board : {Box{29, 61, 362, 394}, Box{400, 58, 739, 397}}) {
-    long r = 0, g = 0, b = 0, n = 0;
+    double r = 0, g = 0, b = 0, n = 0;
     for (int y = board.top; y <= board.bottom; ++y)
       for (int x = board.left; x <= board.right; ++x) {
         Rgb c = p.At(x, y);

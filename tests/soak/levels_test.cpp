@@ -97,7 +97,8 @@ class Replay {
   }
 
   // Looks every tick, for at most a minute of virtual time, for `ready`.
-  void WaitFor(std::function<bool()> ready, std::string what, std::function<void()> then, int polls = 6000) {
+  void WaitFor(const std::function<bool()>& ready, const std::string& what, const std::function<void()>& then,
+               int polls = 6000) {
     fake_.After(harness::kTick, [=, this] {
       if (ready()) return then();
       if (polls == 0) return Fail(Where(level_, next_) + ": waited in vain for " + what);

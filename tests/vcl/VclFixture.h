@@ -27,9 +27,9 @@ constexpr TColor kAqua = RGBColor(0, 255, 255);
 // Paints its client area in one colour; logs enter and leave as "name:enter".
 class Box : public TGraphicControl {
  public:
-  Box(TWinControl* parent, const TRect& r, TColor color, Log* log = nullptr,
+  Box(TWinControl* parent, const TRect& r, TColor fill, Log* events = nullptr,
       const std::string& name = "")
-      : TGraphicControl(parent), color(color), log(log) {
+      : TGraphicControl(parent), color(fill), log(events) {
     SetName(name);
     SetBoundsRect(r);
     SetParent(parent);

@@ -56,7 +56,7 @@ class PaintTest : public VclTest, public ::testing::WithParamInterface<bool> {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Buffers, PaintTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "LentStore" : "OwnBuffer"; });
+                         [](const auto& test) { return test.param ? "LentStore" : "OwnBuffer"; });
 
 TEST_P(PaintTest, ChildrenPaintInZOrderClippedToTheirRectanglesAndParents) {
   TForm* form = MainForm();

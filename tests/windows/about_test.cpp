@@ -32,7 +32,7 @@ const LinkCase kLinkCases[] = {
 TEST_F(AboutTest, ALinkAreaHandsOverItsLinkAndElsewhereClosesAbout) {
   for (const LinkCase& c : kLinkCases) {
     SCOPED_TRACE(c.where);
-    const std::size_t linksBefore = fake.Links().size();
+    const std::ptrdiff_t linksBefore = std::ssize(fake.Links());
     bool openAfterClick = false;
     ShowModal(frmAbout, {{50, [&] { fake.Click(At(frmAbout, c.x, c.y)); }},
                          {100, [&] { openAfterClick = true; }},

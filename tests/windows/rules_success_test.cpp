@@ -46,7 +46,7 @@ class SuccessTest : public SideWindowsTest, public ::testing::WithParamInterface
 };
 
 INSTANTIATE_TEST_SUITE_P(, SuccessTest, ::testing::ValuesIn(kSuccessWindows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_P(SuccessTest, WinIsRequestedOnceEachShowingOnceTheWindowIsUp) {
   int requests = 0, requestsWhileUp = 0;

@@ -69,6 +69,7 @@ class SideWindowsTest : public ::testing::Test {
   // Shows `form` modally with `script` and returns once it has closed. A
   // showing that is still up after `limit` ms is closed so that the test
   // ends, and fails it.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the actions are moved out of `script`.
   void ShowModal(TForm* form, Script script, std::uint64_t limit = 60000) {
     auto on = std::make_shared<bool>(true);
     const std::uint64_t start = fake.Now();

@@ -93,7 +93,7 @@ TEST_P(SideWindowTest, ComesUpCentredOnTheMainWindowAtItsPicturesSizeAndClosesOn
 }
 
 INSTANTIATE_TEST_SUITE_P(, SideWindowTest, ::testing::ValuesIn(kWindows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class PictureTest : public SideWindowsTest, public ::testing::WithParamInterface<Picture> {
  protected:
@@ -140,7 +140,7 @@ TEST_P(PictureTest, IsShownWholeWhereItsWindowKeepsItAndReadOnlyThen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, PictureTest, ::testing::ValuesIn(kPictures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // How much black ink covers a pixel that shows `shown` over `ground`, 0 to
 // 1: the least of the channels', so that ink of another colour covers less.

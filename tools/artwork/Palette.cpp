@@ -92,6 +92,7 @@ std::vector<Rgb> MedianCut(std::vector<Entry> colours, int wanted) {
     boxes.push_back(b);
   }
   std::vector<Rgb> palette;
+  palette.reserve(boxes.size());
   for (Box box : boxes) palette.push_back(Average(colours, box));
   return palette;
 }
@@ -115,6 +116,7 @@ IndexedImage Quantize(const Image& image, int colours, std::optional<Rgb> key) {
       ++it->second.count;
     }
   std::vector<Entry> list;
+  list.reserve(histogram.size());
   for (const auto& [packed, entry] : histogram) list.push_back(entry);
 
   int room = colours - (key ? 1 : 0);

@@ -142,7 +142,7 @@ class TDemoForm : public TForm {
     button->SetStyle(style);
     button->SetBitmap(glyph);
     button->SetCaption(caption);
-    if (click) button->OnClick = [click](TObject*) { click(); };
+    if (click) button->OnClick = [click = std::move(click)](TObject*) { click(); };
     return button;
   }
 

@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
   // Draft number N's stackers take N + kGivenLevels as their seed, which no
   // given level's stackers take.
   std::vector<Solver::Job> jobs;
+  jobs.reserve(drafts.size());
   std::vector<Rules::Board> boards;
   for (const Solver::Draft& draft : drafts) {
     jobs.emplace_back(draft.Board, jobs.size() + 1 + kGivenLevels);

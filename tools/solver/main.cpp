@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
   // The levels are independent, so they are shared out among the cores; a
   // level's stackers take its number as their seed.
   std::vector<Solver::Job> jobs;
+  jobs.reserve(levels.size());
   for (int level : levels) jobs.emplace_back(table[level - 1], static_cast<std::uint64_t>(level));
   Solver::MeasureAll(jobs, std::thread::hardware_concurrency());
   if (form == Form::Compact) {

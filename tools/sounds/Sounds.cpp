@@ -39,7 +39,7 @@ Pcm Launch(std::size_t frames) {
   BandPass airL, airR;
   double phase = 0;
   for (std::size_t i = 0; i < frames; ++i) {
-    double t = i / rate, u = static_cast<double>(i) / static_cast<double>(frames);
+    double t = static_cast<double>(i) / rate, u = static_cast<double>(i) / static_cast<double>(frames);
     // The pitch climbs an octave and a half while the pluck dies away.
     double hz = 260 * std::pow(2.0, 1.6 * u);
     phase += 2 * kPi * hz / rate;
@@ -86,7 +86,7 @@ Pcm Knock(std::size_t frames) {
   };
   const Mode modes[] = {{540, 1.0, 0.0065}, {1230, 0.55, 0.0042}, {2380, 0.3, 0.0025}, {3700, 0.15, 0.0015}};
   for (std::size_t i = 0; i < frames; ++i) {
-    double t = i / rate;
+    double t = static_cast<double>(i) / rate;
     double body = 0;
     for (const Mode& m : modes) body += m.level * std::sin(2 * kPi * m.hz * t) * std::exp(-t / m.decay);
     double click = dull.Step(tap.Next(), 3000, rate) * std::exp(-t / 0.0012);
@@ -130,7 +130,7 @@ void Bell(Signal& out, double start, double length, int note, double level) {
   double hz = NoteHz(note);
   std::size_t first = static_cast<std::size_t>(start * rate);
   for (std::size_t i = first; i < out.size(); ++i) {
-    double t = (i - first) / rate;
+    double t = static_cast<double>(i - first) / rate;
     double envelope = std::min(1.0, t / 0.004);
     if (t > length) envelope *= std::exp(-(t - length) / 0.09);
     if (t > length && envelope < 1e-5) break;
@@ -146,7 +146,7 @@ void Chord(Signal& out, double start, double length, std::initializer_list<int> 
   std::size_t first = static_cast<std::size_t>(start * rate);
   std::size_t last = std::min(out.size(), static_cast<std::size_t>((start + length + 0.4) * rate));
   for (std::size_t i = first; i < last; ++i) {
-    double t = (i - first) / rate;
+    double t = static_cast<double>(i - first) / rate;
     double envelope = std::min(1.0, t / 0.08);
     if (t > length) envelope *= std::exp(-(t - length) / 0.12);
     double v = 0;

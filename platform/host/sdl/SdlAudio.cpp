@@ -58,8 +58,8 @@ SDL_Thread* StartThread(const char* name, std::function<void()> work) {
   auto* job = new std::function<void()>(std::move(work));
   SDL_Thread* thread = SDL_CreateThread(
       [](void* data) {
-        std::unique_ptr<std::function<void()>> job(static_cast<std::function<void()>*>(data));
-        (*job)();
+        std::unique_ptr<std::function<void()>> owned(static_cast<std::function<void()>*>(data));
+        (*owned)();
         return 0;
       },
       name, job);
@@ -99,7 +99,7 @@ SdlAudio::SdlAudio(std::uint64_t quietMs) : shared_(std::make_shared<Shared>()),
 
 // The worker: opens a device when asked, closes what it is handed, and closes
 // a device opened at the start that no sound has taken when it has been quiet.
-void SdlAudio::Serve(std::shared_ptr<Shared> shared, std::uint64_t quietMs) {
+void SdlAudio::Serve(const std::shared_ptr<Shared>& shared, std::uint64_t quietMs) {
   Shared& s = *shared;
   // No sooner than a caller waiting for the device can take it.
   const auto untaken = std::max<Clock::duration>(std::chrono::milliseconds(quietMs), 2 * kOpenWait);
@@ -242,7 +242,7 @@ void SdlAudio::Abandon(Clock::time_point now) {
 
 // Closes a stuck device on a thread of its own, which may never come back;
 // called with the shared mutex held.
-void SdlAudio::CloseApart(std::shared_ptr<Shared> shared, std::unique_ptr<SdlAudioDevice> device) {
+void SdlAudio::CloseApart(const std::shared_ptr<Shared>& shared, std::unique_ptr<SdlAudioDevice> device) {
   ++shared->abandoned;
   SdlAudioDevice* stuck = device.release();
   SDL_Thread* closer = StartThread("qz-audio-close", [shared, stuck] {

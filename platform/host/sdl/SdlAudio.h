@@ -77,12 +77,12 @@ class SdlAudio : public Audio {
   };
   struct Shared;  // with the threads that open and close devices
 
-  static void Serve(std::shared_ptr<Shared> shared, std::uint64_t quietMs);
+  static void Serve(const std::shared_ptr<Shared>& shared, std::uint64_t quietMs);
   bool Ready(Clock::time_point now);
   void Adopt();
   void Release();
   void Abandon(Clock::time_point now);
-  static void CloseApart(std::shared_ptr<Shared> shared, std::unique_ptr<SdlAudioDevice> device);
+  static void CloseApart(const std::shared_ptr<Shared>& shared, std::unique_ptr<SdlAudioDevice> device);
   const Clip& Converted(const std::uint8_t* wav, std::size_t size);
   std::vector<std::uint8_t> Convert(const std::uint8_t* wav, std::size_t size) const;
 
