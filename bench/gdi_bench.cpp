@@ -34,8 +34,7 @@ void BM_CopyRect340(benchmark::State& state) {
   panel.SetWidth(kPanel);
   panel.SetHeight(kPanel);
   for (auto _ : state) {
-    panel.Canvas().CopyRect(Rect(0, 0, kPanel, kPanel), background.Canvas(),
-                            Rect(26, 59, 26 + kPanel, 59 + kPanel));
+    panel.Canvas().CopyRect(Rect(0, 0, kPanel, kPanel), background.Canvas(), Rect(26, 59, 26 + kPanel, 59 + kPanel));
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * kPanel * kPanel * 4);
@@ -45,8 +44,7 @@ BENCHMARK(BM_CopyRect340);
 void BM_Memcpy340(benchmark::State& state) {
   std::vector<std::uint32_t> background(760 * 520, 1), panel(kPanel * kPanel);
   for (auto _ : state) {
-    for (int y = 0; y < kPanel; ++y)
-      std::memcpy(&panel[y * kPanel], &background[(59 + y) * 760 + 26], kPanel * 4);
+    for (int y = 0; y < kPanel; ++y) std::memcpy(&panel[y * kPanel], &background[(59 + y) * 760 + 26], kPanel * 4);
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * kPanel * kPanel * 4);
@@ -73,8 +71,7 @@ BENCHMARK(BM_TransparentGlyph50x22);
 void BM_Memcpy50x22(benchmark::State& state) {
   std::vector<std::uint32_t> glyph(kGlyphW * kGlyphH, 1), target(340 * 24);
   for (auto _ : state) {
-    for (int y = 0; y < kGlyphH; ++y)
-      std::memcpy(&target[(1 + y) * 340 + 145], &glyph[y * kGlyphW], kGlyphW * 4);
+    for (int y = 0; y < kGlyphH; ++y) std::memcpy(&target[(1 + y) * 340 + 145], &glyph[y * kGlyphW], kGlyphW * 4);
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * kGlyphW * kGlyphH * 4);

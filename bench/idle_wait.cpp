@@ -11,8 +11,8 @@ int main(int, char**) {
     std::fprintf(stderr, "idle_wait: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Window* window = SDL_CreateWindow("idle wait", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        760, 520, SDL_WINDOW_BORDERLESS);
+  SDL_Window* window =
+      SDL_CreateWindow("idle wait", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 760, 520, SDL_WINDOW_BORDERLESS);
   SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
   if (!surface) {
     std::fprintf(stderr, "idle_wait: %s\n", SDL_GetError());

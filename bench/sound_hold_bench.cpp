@@ -7,8 +7,8 @@
 // first, as it does after a second without sound, so they hold its opening.
 // Budget: the sound's length plus 5 ms.
 
-#include <benchmark/benchmark.h>
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>

@@ -48,7 +48,9 @@ class FirstFrameHost : public host::Host {
   void MinimizeWindow(host::WindowId window) override { inner_.MinimizeWindow(window); }
   void RaiseWindow(host::WindowId window) override { inner_.RaiseWindow(window); }
   void SetCursor(host::WindowId window, host::Cursor cursor) override { inner_.SetCursor(window, cursor); }
-  void SetWindowIcon(host::WindowId window, const host::PixelView& icon) override { inner_.SetWindowIcon(window, icon); }
+  void SetWindowIcon(host::WindowId window, const host::PixelView& icon) override {
+    inner_.SetWindowIcon(window, icon);
+  }
   void Present(host::WindowId window, const host::PixelView& pixels, host::Rect area) override {
     inner_.Present(window, pixels, area);
     const char done = 1;

@@ -83,8 +83,8 @@ void TOutlookBtn::DrawGlyph(TCanvas& canvas, int TH) {
   temp.SetWidth(BW);
   temp.Canvas().CopyRect({0, 0, BW, BH}, FBitmap->Canvas(), {0, 0, BW, BH});
   const int d = FPressed ? 1 : 0;
-  DrawTransparentBitmap(canvas.Handle(), &temp, static_cast<std::uint16_t>(X + d),
-                        static_cast<std::uint16_t>(Y + d), FBitmap->TransparentColor());
+  DrawTransparentBitmap(canvas.Handle(), &temp, static_cast<std::uint16_t>(X + d), static_cast<std::uint16_t>(Y + d),
+                        FBitmap->TransparentColor());
 }
 
 void TOutlookBtn::DrawCaption(TCanvas& canvas, TRect R, int TH) {
@@ -107,24 +107,20 @@ void TOutlookBtn::DrawCaption(TCanvas& canvas, TRect R, int TH) {
   }
   // The context is taken after the brush is set: opaque in clBtnFace behind
   // the text when checked, transparent otherwise.
-  DrawText(canvas.Handle(), FCaption.data(), static_cast<int>(FCaption.size()), &R,
-           DT_CENTER | DT_EXPANDTABS);
+  DrawText(canvas.Handle(), FCaption.data(), static_cast<int>(FCaption.size()), &R, DT_CENTER | DT_EXPANDTABS);
 }
 
 void TOutlookBtn::DrawFrame(TCanvas& canvas) {
   TRect R = ClientRect();
   bool sunken = false;
   switch (FStyle) {
-    case bsNormal:
-      sunken = FPressed;
-      break;
+    case bsNormal: sunken = FPressed; break;
     case bsMSOffice:
     case bsOutlook:
       if (!FPressed && !FHovered) return;
       sunken = FPressed;
       break;
-    default:
-      return;
+    default: return;
   }
   if (sunken)
     Frame3D(canvas, R, clBtnShadow, clBtnHighlight, 1);
@@ -132,8 +128,8 @@ void TOutlookBtn::DrawFrame(TCanvas& canvas) {
     Frame3D(canvas, R, clBtnHighlight, clBtnShadow, 1);
 }
 
-void TOutlookBtn::DrawTransparentBitmap(gdi::HDC DC, TBitmap* hBitmap, std::uint16_t X,
-                                        std::uint16_t Y, TColor TransparentColor) {
+void TOutlookBtn::DrawTransparentBitmap(gdi::HDC DC, TBitmap* hBitmap, std::uint16_t X, std::uint16_t Y,
+                                        TColor TransparentColor) {
   using namespace gdi;
   if (DC == nullptr || hBitmap == nullptr) {
     std::fprintf(stderr, "qz: a transparent bitmap needs a context and a bitmap\n");
@@ -206,20 +202,11 @@ void TOutlookBtn::MouseMove(TShiftState Shift, int X, int Y) {
 
 void TOutlookBtn::WndProc(TMessage& message) {
   switch (message.Msg) {
-    case WM_LBUTTONDOWN:
-      WMLButtonDown(message);
-      return;
-    case WM_LBUTTONUP:
-      WMLButtonUp(message);
-      return;
-    case CM_MOUSELEAVE:
-      CMMouseLeave();
-      return;
-    case CM_MOUSEENTER:
-      CMMouseEnter();
-      return;
-    default:
-      TGraphicControl::WndProc(message);
+    case WM_LBUTTONDOWN: WMLButtonDown(message); return;
+    case WM_LBUTTONUP: WMLButtonUp(message); return;
+    case CM_MOUSELEAVE: CMMouseLeave(); return;
+    case CM_MOUSEENTER: CMMouseEnter(); return;
+    default: TGraphicControl::WndProc(message);
   }
 }
 

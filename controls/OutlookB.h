@@ -42,12 +42,10 @@ class TOutlookBtn : public TGraphicControl {
   // `DC`, leaving out the pixels of `TransparentColor`. The bitmap's pixels
   // change while it runs and are restored before it returns. Uses nothing of
   // the button's state.
-  void DrawTransparentBitmap(gdi::HDC DC, TBitmap* hBitmap, std::uint16_t X, std::uint16_t Y,
-                             TColor TransparentColor);
+  void DrawTransparentBitmap(gdi::HDC DC, TBitmap* hBitmap, std::uint16_t X, std::uint16_t Y, TColor TransparentColor);
 
   // The published methods, found by name; nullptr for any other name.
-  using TDrawTransparentBitmap = void (TOutlookBtn::*)(gdi::HDC, TBitmap*, std::uint16_t,
-                                                       std::uint16_t, TColor);
+  using TDrawTransparentBitmap = void (TOutlookBtn::*)(gdi::HDC, TBitmap*, std::uint16_t, std::uint16_t, TColor);
   static TDrawTransparentBitmap MethodAddress(std::string_view Name);
 
   void Paint() override;

@@ -26,19 +26,14 @@ void Apply(const Rules::Tick& tick) {
   const Rules::Cell to = tick.Next.Cube;
   switch (tick.What) {
     case Rules::Tick::Ended:
-    case Rules::Tick::Stopped:
-      FlyingCube = nullptr;
-      break;
-    case Rules::Tick::Idle:
-      break;
+    case Rules::Tick::Stopped: FlyingCube = nullptr; break;
+    case Rules::Tick::Idle: break;
     case Rules::Tick::Moved:
       if (tick.Refill) NewCube(WorkPanel, FlyingCube->X(), FlyingCube->Y());
       FlyingCube->SetX(to.X);
       FlyingCube->SetY(to.Y);
       break;
-    case Rules::Tick::HandedOver:
-      FlyingCube = WorkGrid[to.X][to.Y];
-      break;
+    case Rules::Tick::HandedOver: FlyingCube = WorkGrid[to.X][to.Y]; break;
   }
   HitsLeft = tick.Next.HitsLeft;
   CubeMoved = tick.Next.CubeMoved;

@@ -2,8 +2,8 @@
 
 #include "game/Geometry.h"
 #include "game/rules/Rules.h"
-#include "platform/vcl/WinControl.h"
 #include "main/main.h"
+#include "platform/vcl/WinControl.h"
 #include "sound/PlayResourceSound.h"
 
 namespace {
@@ -49,9 +49,7 @@ TImage* PictureFor(TFlyDirection Direction) {
   return Form1->imSource;
 }
 
-TKwado::TKwado(TComponent* AOwner) : TImage(AOwner), FCellX(0), FCellY(0) {
-  SetAutoSize(true);
-}
+TKwado::TKwado(TComponent* AOwner) : TImage(AOwner), FCellX(0), FCellY(0) { SetAutoSize(true); }
 
 TKwado::~TKwado() = default;
 
@@ -77,9 +75,7 @@ void TKwado::SetY(int Value) {
   Refresh();
 }
 
-TFlyDirection TKwado::GetDirection() const {
-  return Rules::Direction(Neighbourhood(FCellX, FCellY), FCellX, FCellY);
-}
+TFlyDirection TKwado::GetDirection() const { return Rules::Direction(Neighbourhood(FCellX, FCellY), FCellX, FCellY); }
 
 // The picture is handed over every time; the pictures share their pixels, so
 // an unchanged arrow costs nothing.

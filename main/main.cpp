@@ -2,10 +2,10 @@
 
 #include "game/Geometry.h"
 #include "platform/vcl/Application.h"
+#include "windows/StoredForm.h"
 #include "windows/about.h"
 #include "windows/option.h"
 #include "windows/rules.h"
-#include "windows/StoredForm.h"
 
 TForm1* Form1 = nullptr;
 
@@ -59,9 +59,7 @@ struct Bounds {
 };
 
 // A board's panel, whose left edge is `left`.
-constexpr Bounds BoardBounds(int left) {
-  return {left, Geometry::BoardsTop, Geometry::PanelSize, Geometry::PanelSize};
-}
+constexpr Bounds BoardBounds(int left) { return {left, Geometry::BoardsTop, Geometry::PanelSize, Geometry::PanelSize}; }
 
 TImage* NewCubePicture(TForm1* form, const char* name, int left) {
   TImage* image = NewStoredPicture(form, name, left, 410, Geometry::CubeSize, Geometry::CubeSize);
@@ -69,8 +67,7 @@ TImage* NewCubePicture(TForm1* form, const char* name, int left) {
   return image;
 }
 
-TOutlookBtn* NewButton(TForm1* form, TWinControl* parent, const char* name, Bounds bounds,
-                       BStyle style) {
+TOutlookBtn* NewButton(TForm1* form, TWinControl* parent, const char* name, Bounds bounds, BStyle style) {
   auto* button = new TOutlookBtn(form);
   button->SetName(name);
   button->SetParent(parent);
@@ -81,8 +78,7 @@ TOutlookBtn* NewButton(TForm1* form, TWinControl* parent, const char* name, Boun
   return button;
 }
 
-TAMTrBmp* NewStrip(TForm1* form, const char* name, const char* picture, Bounds bounds,
-                   int imageNum, int imageWidth) {
+TAMTrBmp* NewStrip(TForm1* form, const char* name, const char* picture, Bounds bounds, int imageNum, int imageWidth) {
   auto* strip = new TAMTrBmp(form);
   strip->SetName(name);
   strip->SetParent(form);
@@ -138,8 +134,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   OutlookBtn3 = NewButton(this, this, "OutlookBtn3", {26, 414, 340, 24}, bsNormal);
   OutlookBtn3->OnClick = [this](TObject* Sender) { Button1Click(Sender); };
 
-  bmpLevelNumbers =
-      NewStrip(this, "bmpLevelNumbers", "Form1_bmpLevelNumbers", {102, 442, 20, 34}, 1, 20);
+  bmpLevelNumbers = NewStrip(this, "bmpLevelNumbers", "Form1_bmpLevelNumbers", {102, 442, 20, 34}, 1, 20);
   bmpLevel = NewStrip(this, "bmpLevel", "Form1_bmpLevel", {24, 444, 60, 30}, 0, 100);
 
   OutlookBtn4 = NewButton(this, this, "OutlookBtn4", {26, 482, 160, 24}, bsNormal);
@@ -147,8 +142,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   OutlookBtn5 = NewButton(this, this, "OutlookBtn5", {206, 482, 160, 24}, bsNormal);
   OutlookBtn5->OnClick = [this](TObject* Sender) { OutlookBtn5Click(Sender); };
 
-  bmpLevelNumbersD =
-      NewStrip(this, "bmpLevelNumbersD", "Form1_bmpLevelNumbers", {88, 442, 20, 34}, 0, 20);
+  bmpLevelNumbersD = NewStrip(this, "bmpLevelNumbersD", "Form1_bmpLevelNumbers", {88, 442, 20, 34}, 0, 20);
 
   OutlookBtn7 = NewButton(this, this, "OutlookBtn7", {400, 482, 337, 24}, bsNormal);
   OutlookBtn7->OnClick = [this](TObject* Sender) { OutlookBtn7Click(Sender); };
@@ -159,13 +153,15 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
 
   pnlCaption = NewPanel(this, "pnlCaption", {8, 8, 745, 25}, 1);
   pnlCaption->SetCaption("pnlCaption");
-  pnlCaption->OnMouseDown = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
-                                   int Y) { pnlCaptionMouseDown(Sender, Button, Shift, X, Y); };
+  pnlCaption->OnMouseDown = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+    pnlCaptionMouseDown(Sender, Button, Shift, X, Y);
+  };
   pnlCaption->OnMouseMove = [this](TObject* Sender, TShiftState Shift, int X, int Y) {
     pnlCaptionMouseMove(Sender, Shift, X, Y);
   };
-  pnlCaption->OnMouseUp = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
-                                 int Y) { pnlCaptionMouseUp(Sender, Button, Shift, X, Y); };
+  pnlCaption->OnMouseUp = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+    pnlCaptionMouseUp(Sender, Button, Shift, X, Y);
+  };
   // Where the desktop moves windows itself, it moves this one by the strip too.
   SetDragControl(pnlCaption);
 
@@ -209,8 +205,7 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
 // The window is moved by its title strip with any mouse button: the strip
 // holds the capture from the press to the release, and each move puts the
 // pressed point back under the pointer.
-void TForm1::pnlCaptionMouseDown(TObject* /*Sender*/, TMouseButton /*Button*/,
-                                 TShiftState /*Shift*/, int X, int Y) {
+void TForm1::pnlCaptionMouseDown(TObject* /*Sender*/, TMouseButton /*Button*/, TShiftState /*Shift*/, int X, int Y) {
   SetCaptureControl(pnlCaption);
   DragX = X;
   DragY = Y;
@@ -222,8 +217,8 @@ void TForm1::pnlCaptionMouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int
   SetTop(Top() + Y - DragY);
 }
 
-void TForm1::pnlCaptionMouseUp(TObject* /*Sender*/, TMouseButton /*Button*/,
-                               TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
+void TForm1::pnlCaptionMouseUp(TObject* /*Sender*/, TMouseButton /*Button*/, TShiftState /*Shift*/, int /*X*/,
+                               int /*Y*/) {
   SetCaptureControl(nullptr);
 }
 

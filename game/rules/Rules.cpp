@@ -8,9 +8,7 @@ namespace Rules {
 
 namespace {
 
-bool OnBoard(int x, int y) {
-  return x >= FieldLow && x <= FieldHigh && y >= FieldLow && y <= FieldHigh;
-}
+bool OnBoard(int x, int y) { return x >= FieldLow && x <= FieldHigh && y >= FieldLow && y <= FieldHigh; }
 
 Cell Next(Cell cell, TFlyDirection direction) {
   switch (direction) {
@@ -42,7 +40,10 @@ TFlyDirection Direction(const Board& board, int x, int y) {
   if (!board.Occupied(x, y) || !OnBoard(x, y) || IsCorner(x, y)) return fdNone;
   if (!IsBorder(x, y)) {
     // Exactly one open side lets an inner cube out, through that side.
-    struct Side { int DX, DY; TFlyDirection Direction; };
+    struct Side {
+      int DX, DY;
+      TFlyDirection Direction;
+    };
     constexpr Side sides[] = {{1, 0, fdRight}, {-1, 0, fdLeft}, {0, 1, fdDown}, {0, -1, fdUp}};
     int occupied = 0;
     TFlyDirection candidate = fdNone;

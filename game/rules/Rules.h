@@ -14,15 +14,11 @@ constexpr int FieldLow = 1;
 constexpr int FieldHigh = 10;
 
 // A cell of the border ring; the cells off the board are neither border nor inner.
-constexpr bool IsBorder(int x, int y) {
-  return x == FieldLow || x == FieldHigh || y == FieldLow || y == FieldHigh;
-}
+constexpr bool IsBorder(int x, int y) { return x == FieldLow || x == FieldHigh || y == FieldLow || y == FieldHigh; }
 
 constexpr bool IsInner(int x, int y) { return x > FieldLow && x < FieldHigh && y > FieldLow && y < FieldHigh; }
 
-constexpr bool IsCorner(int x, int y) {
-  return (x == FieldLow || x == FieldHigh) && (y == FieldLow || y == FieldHigh);
-}
+constexpr bool IsCorner(int x, int y) { return (x == FieldLow || x == FieldHigh) && (y == FieldLow || y == FieldHigh); }
 
 // Which cells of a board hold a cube. The border ring is always full, so only
 // the inner 8 x 8 cells are stored: bit (X - 2) * 8 + (Y - 2), column by
@@ -52,8 +48,8 @@ struct Flight {
   bool Flying = false;  // a cube flies: the one on Cube
   Cell Cube;
   TFlyDirection Direction = fdNone;  // set at the launch, kept through hand-overs
-  int HitsLeft = 0;  // hand-overs still allowed: 1 at the launch; negative, the move ends
-  bool CubeMoved = false;  // the flying cube has advanced since it took the motion over
+  int HitsLeft = 0;                  // hand-overs still allowed: 1 at the launch; negative, the move ends
+  bool CubeMoved = false;            // the flying cube has advanced since it took the motion over
   bool operator==(const Flight&) const = default;
 };
 

@@ -30,13 +30,9 @@ constexpr Rules::Board BoardOf(std::uint64_t lines, LineKind kind) {
   return {kind == LineKind::Column ? lines : Transpose(lines)};
 }
 
-constexpr std::uint8_t Line(std::uint64_t lines, int index) {
-  return static_cast<std::uint8_t>(lines >> (8 * index));
-}
+constexpr std::uint8_t Line(std::uint64_t lines, int index) { return static_cast<std::uint8_t>(lines >> (8 * index)); }
 
-constexpr bool CellOf(std::uint64_t lines, int line, int cell) {
-  return (lines >> (8 * line + cell)) & 1;
-}
+constexpr bool CellOf(std::uint64_t lines, int line, int cell) { return (lines >> (8 * line + cell)) & 1; }
 
 // The board cell of cell `cell` (0..7) of line `line` (0..7).
 constexpr Rules::Cell BoardCell(LineKind kind, int line, int cell) {

@@ -32,9 +32,5 @@ constexpr TColor RGBColor(int r, int g, int b) {
 
 // Between the colour layout (0x00BBGGRR) and the pixel layout (0x00RRGGBB),
 // flag bits dropped.
-constexpr std::uint32_t ColorToPixel(gdi::COLORREF c) {
-  return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-}
-constexpr gdi::COLORREF PixelToColor(std::uint32_t p) {
-  return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
-}
+constexpr std::uint32_t ColorToPixel(gdi::COLORREF c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
+constexpr gdi::COLORREF PixelToColor(std::uint32_t p) { return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF); }

@@ -78,13 +78,13 @@ BOOL DeleteObject(HGDIOBJ object);
 // Selects a bitmap or a font; returns the previous object of that kind.
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);
 
-COLORREF SetBkColor(HDC hdc, COLORREF color);   // returns the previous one
+COLORREF SetBkColor(HDC hdc, COLORREF color);  // returns the previous one
 COLORREF GetBkColor(HDC hdc);
 COLORREF SetTextColor(HDC hdc, COLORREF color);  // returns the previous one
 COLORREF GetTextColor(HDC hdc);
-int SetBkMode(HDC hdc, int mode);                // returns the previous one
+int SetBkMode(HDC hdc, int mode);  // returns the previous one
 int GetBkMode(HDC hdc);
-int SetMapMode(HDC hdc, int mode);               // returns the previous one
+int SetMapMode(HDC hdc, int mode);  // returns the previous one
 int GetMapMode(HDC hdc);
 BOOL DPtoLP(HDC hdc, POINT* points, int count);
 
@@ -105,8 +105,7 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx, int s
 // Draws `width` x `height` of `src` from (sx, sy) at (x, y) of `dst`, leaving
 // out every source pixel of exactly `key` (flag bits ignored): the masked
 // draw of an image list.
-BOOL DrawMasked(HDC dst, int x, int y, int width, int height, HDC src, int sx, int sy,
-                COLORREF key);
+BOOL DrawMasked(HDC dst, int x, int y, int width, int height, HDC src, int sx, int sy, COLORREF key);
 
 // Fills a rectangle (logical coordinates, right and bottom outside) with one colour.
 BOOL FillSolidRect(HDC hdc, const RECT& rect, COLORREF color);
@@ -131,8 +130,7 @@ struct TEXTMETRIC {
 };
 
 BOOL TextOut(HDC hdc, int x, int y, const char* text, int count);
-BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const char* text,
-                int count);
+BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const char* text, int count);
 BOOL GetTextExtentPoint32(HDC hdc, const char* text, int count, SIZE* size);
 BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* metrics);
 

@@ -114,9 +114,7 @@ std::uint32_t GdiBitmap::Pixel(int x, int y) const {
   return pixel;
 }
 
-void GdiBitmap::ReadRow(int x, int y, int count, std::uint32_t* out) const {
-  storage_->ReadRow(x, y, count, out);
-}
+void GdiBitmap::ReadRow(int x, int y, int count, std::uint32_t* out) const { storage_->ReadRow(x, y, count, out); }
 
 // Borrowed pixels are copied, so that nobody else ever draws into them.
 void GdiBitmap::ShareFrom(const GdiBitmap& other) {
@@ -128,9 +126,7 @@ void GdiBitmap::ShareFrom(const GdiBitmap& other) {
   std::copy_n(other.Pixels(), storage_->pixels.size(), storage_->pixels.begin());
 }
 
-bool GdiBitmap::SharesPixelsWith(const GdiBitmap& other) const {
-  return storage_ == other.storage_;
-}
+bool GdiBitmap::SharesPixelsWith(const GdiBitmap& other) const { return storage_ == other.storage_; }
 
 void GdiBitmap::Reset(int width, int height, bool monochrome) {
   auto storage = std::make_shared<Storage>();

@@ -41,7 +41,7 @@ class GdiBitmap : public GdiObject {
   // first, for every bitmap that shares it; readers that only look use
   // Pixel and ReadRow, which leave the storage as it is.
   const std::uint32_t* Pixels() const;
-  std::uint32_t* MutablePixels();       // unshares first
+  std::uint32_t* MutablePixels();  // unshares first
   std::uint32_t Pixel(int x, int y) const;
   void ReadRow(int x, int y, int count, std::uint32_t* out) const;
 

@@ -23,8 +23,7 @@ struct Span {
 };
 
 // Clips a transfer to the destination's clip box and to the source bitmap.
-bool ClipTransfer(HDC dst, int x, int y, int width, int height, HDC src, int sx, int sy,
-                  Span& span) {
+bool ClipTransfer(HDC dst, int x, int y, int width, int height, HDC src, int sx, int sy, Span& span) {
   const POINT d = dst->ToDevice(x, y);
   const POINT s = src->ToDevice(sx, sy);
   const RECT box = dst->ClipBox();
@@ -120,34 +119,25 @@ class SourceRows {
 // The loops are instantiated per conversion and operation so that each is a
 // plain, vectorisable pass over a row.
 template <Convert K, typename Op>
-void ApplyRow(std::uint32_t* __restrict out, const std::uint32_t* __restrict in, int width,
-              const Conversion& c, Op op) {
+void ApplyRow(std::uint32_t* __restrict out, const std::uint32_t* __restrict in, int width, const Conversion& c,
+              Op op) {
   const Conversion local = c;
   for (int i = 0; i < width; ++i) out[i] = op(out[i], Converted<K>(local, in[i])) & kWhite;
 }
 
 template <Convert K>
-void TransferRow(std::uint32_t* out, const std::uint32_t* in, int width, const Conversion& c,
-                 DWORD rop) {
+void TransferRow(std::uint32_t* out, const std::uint32_t* in, int width, const Conversion& c, DWORD rop) {
   switch (rop) {
-    case SRCCOPY:
-      ApplyRow<K>(out, in, width, c, [](std::uint32_t, std::uint32_t s) { return s; });
-      break;
-    case NOTSRCCOPY:
-      ApplyRow<K>(out, in, width, c, [](std::uint32_t, std::uint32_t s) { return ~s; });
-      break;
-    case SRCAND:
-      ApplyRow<K>(out, in, width, c, [](std::uint32_t d, std::uint32_t s) { return d & s; });
-      break;
-    case SRCPAINT:
-      ApplyRow<K>(out, in, width, c, [](std::uint32_t d, std::uint32_t s) { return d | s; });
-      break;
+    case SRCCOPY: ApplyRow<K>(out, in, width, c, [](std::uint32_t, std::uint32_t s) { return s; }); break;
+    case NOTSRCCOPY: ApplyRow<K>(out, in, width, c, [](std::uint32_t, std::uint32_t s) { return ~s; }); break;
+    case SRCAND: ApplyRow<K>(out, in, width, c, [](std::uint32_t d, std::uint32_t s) { return d & s; }); break;
+    case SRCPAINT: ApplyRow<K>(out, in, width, c, [](std::uint32_t d, std::uint32_t s) { return d | s; }); break;
   }
 }
 
 template <Convert K>
-void TransferRows(GdiBitmap& target, std::uint32_t* out, SourceRows& rows, const Span& span,
-                  const Conversion& c, DWORD rop) {
+void TransferRows(GdiBitmap& target, std::uint32_t* out, SourceRows& rows, const Span& span, const Conversion& c,
+                  DWORD rop) {
   const std::ptrdiff_t stride = target.Width();
   for (int row = 0; row < span.height; ++row) {
     std::uint32_t* to = out + (span.dy + row) * stride + span.dx;
@@ -169,9 +159,7 @@ void WithConversion(Convert kind, F f) {
   }
 }
 
-bool KnownRop(DWORD rop) {
-  return rop == SRCCOPY || rop == NOTSRCCOPY || rop == SRCAND || rop == SRCPAINT;
-}
+bool KnownRop(DWORD rop) { return rop == SRCCOPY || rop == NOTSRCCOPY || rop == SRCAND || rop == SRCPAINT; }
 
 std::uint32_t* PixelAt(GdiBitmap& bitmap, std::uint32_t* pixels, int x, int y) {
   return pixels + static_cast<std::ptrdiff_t>(y) * bitmap.Width() + x;
@@ -189,14 +177,12 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int sx, int s
   // the source keeps the original and the target gets the private copy.
   std::uint32_t* out = target.MutablePixels();
   SourceRows rows(*src->Bitmap(), src->Bitmap() == &target, span);
-  WithConversion(convert.kind, [&](auto k) {
-    TransferRows<decltype(k)::value>(target, out, rows, span, convert, rop);
-  });
+  WithConversion(convert.kind,
+                 [&](auto k) { TransferRows<decltype(k)::value>(target, out, rows, span, convert, rop); });
   return 1;
 }
 
-BOOL DrawMasked(HDC dst, int x, int y, int width, int height, HDC src, int sx, int sy,
-                COLORREF key) {
+BOOL DrawMasked(HDC dst, int x, int y, int width, int height, HDC src, int sx, int sy, COLORREF key) {
   if (dst == nullptr || src == nullptr || width < 0 || height < 0) return 0;
   Span span;
   if (!ClipTransfer(dst, x, y, width, height, src, sx, sy, span)) return 1;

@@ -106,9 +106,7 @@ int GdiFont::Descent() { return Face() != nullptr ? -TTF_FontDescent(face_) : 0;
 int GdiFont::AverageCharWidth() {
   // The advance of a lower-case x, the usual stand-in for the average width.
   int advance = 0;
-  if (Face() == nullptr || TTF_GlyphMetrics32(face_, 'x', nullptr, nullptr, nullptr, nullptr,
-                                              &advance) != 0)
-    return 0;
+  if (Face() == nullptr || TTF_GlyphMetrics32(face_, 'x', nullptr, nullptr, nullptr, nullptr, &advance) != 0) return 0;
   return advance;
 }
 
@@ -135,8 +133,7 @@ bool GdiFont::Render(std::string_view text, GlyphCoverage& out) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
                                                       static_cast<std::ptrdiff_t>(y) * surface->pitch);
     for (int x = 0; x < out.width; ++x)
-      out.alpha[static_cast<std::size_t>(y) * out.width + x] =
-          static_cast<std::uint8_t>((row[x] & mask) >> shift);
+      out.alpha[static_cast<std::size_t>(y) * out.width + x] = static_cast<std::uint8_t>((row[x] & mask) >> shift);
   }
   SDL_FreeSurface(surface);
   return true;

@@ -49,7 +49,7 @@ class GdiFont : public GdiObject {
   // Metrics in pixels; 0 when no face could be opened.
   int LineHeight();  // one text line: ascent + descent
   int Ascent();
-  int Descent();     // below the baseline, positive
+  int Descent();  // below the baseline, positive
   int AverageCharWidth();
   SIZE Measure(std::string_view text);  // cx: advance of the line, cy: LineHeight()
   // The line rendered as coverage, Measure(text).cx x LineHeight(); false when empty or unrenderable.

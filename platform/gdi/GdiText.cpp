@@ -19,8 +19,7 @@ std::string_view Text(const char* text, int count) {
 }
 
 RECT Intersect(const RECT& a, const RECT& b) {
-  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-         std::min(a.bottom, b.bottom)};
+  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
   r.right = std::max(r.right, r.left);
   r.bottom = std::max(r.bottom, r.top);
   return r;
@@ -36,8 +35,7 @@ void Fill(GdiBitmap& target, const RECT& r, std::uint32_t value) {
 }
 
 // Lays the coverage over the target in `color`, its top-left corner at `at`.
-void Ink(GdiBitmap& target, const GlyphCoverage& glyph, POINT at, const RECT& box,
-         COLORREF color) {
+void Ink(GdiBitmap& target, const GlyphCoverage& glyph, POINT at, const RECT& box, COLORREF color) {
   const RECT r = Intersect(box, {at.x, at.y, at.x + glyph.width, at.y + glyph.height});
   if (r.left >= r.right || r.top >= r.bottom) return;
   const bool mono = target.Monochrome();
@@ -61,8 +59,7 @@ BOOL TextOut(HDC hdc, int x, int y, const char* text, int count) {
   return ExtTextOut(hdc, x, y, 0, nullptr, text, count);
 }
 
-BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const char* text,
-                int count) {
+BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const char* text, int count) {
   if (hdc == nullptr) return 0;
   const std::string_view line = Text(text, count);
   GdiFont& font = *hdc->Font();

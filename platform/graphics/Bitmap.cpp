@@ -63,8 +63,8 @@ std::uint32_t LittleEndian(const std::uint8_t* p, int bytes) {
 
 // The pixels of an uncompressed 8-bit BMP with the common 40-byte header,
 // as they are stored; false for every other form, which SDL reads.
-bool FindIndexedPixels(const std::uint8_t* data, std::size_t size, int* width, int* height,
-                       gdi::IndexedPixels* pixels, std::uint32_t (&palette)[256]) {
+bool FindIndexedPixels(const std::uint8_t* data, std::size_t size, int* width, int* height, gdi::IndexedPixels* pixels,
+                       std::uint32_t (&palette)[256]) {
   constexpr std::size_t kHeaders = 14 + 40;
   if (size < kHeaders || data[0] != 'B' || data[1] != 'M') return false;
   const std::uint32_t offset = LittleEndian(data + 10, 4);
@@ -97,8 +97,7 @@ bool FindIndexedPixels(const std::uint8_t* data, std::size_t size, int* width, i
 }  // namespace
 
 TBitmap::TBitmap()
-    : bitmap_(std::make_unique<gdi::GdiBitmap>(0, 0, false)),
-      canvas_(std::make_unique<BitmapCanvas>(bitmap_.get())) {}
+    : bitmap_(std::make_unique<gdi::GdiBitmap>(0, 0, false)), canvas_(std::make_unique<BitmapCanvas>(bitmap_.get())) {}
 
 TBitmap::~TBitmap() = default;
 
@@ -146,9 +145,7 @@ void TBitmap::Assign(const TBitmap* source) {
   Changed();
 }
 
-bool TBitmap::SharesPixelsWith(const TBitmap& other) const {
-  return bitmap_->SharesPixelsWith(*other.bitmap_);
-}
+bool TBitmap::SharesPixelsWith(const TBitmap& other) const { return bitmap_->SharesPixelsWith(*other.bitmap_); }
 
 TColor TBitmap::TransparentColor() const {
   TColor color = clBlack;
@@ -174,8 +171,7 @@ void TBitmap::SetTransparentMode(TTransparentMode mode) { transparentMode_ = mod
 bool TBitmap::LoadFromResourceName(std::string_view name) {
   const resources::EmbeddedResource* resource = resources::Find(name);
   if (resource == nullptr) {
-    std::fprintf(stderr, "qz: there is no picture named %.*s\n", static_cast<int>(name.size()),
-                 name.data());
+    std::fprintf(stderr, "qz: there is no picture named %.*s\n", static_cast<int>(name.size()), name.data());
     return false;
   }
   return Load(resource->begin, resource->size(), true);
@@ -198,8 +194,7 @@ bool TBitmap::Load(const void* data, std::size_t size, bool inPlace) {
   }
   SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1);
   // Converted to 32-bit colour, palette entries and 24-bit values stay exact.
-  SDL_Surface* rgb =
-      loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0) : nullptr;
+  SDL_Surface* rgb = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0) : nullptr;
   if (rgb == nullptr) {
     std::fprintf(stderr, "qz: cannot read a picture: %s\n", SDL_GetError());
     SDL_FreeSurface(loaded);
@@ -208,8 +203,8 @@ bool TBitmap::Load(const void* data, std::size_t size, bool inPlace) {
   bitmap_->Reset(rgb->w, rgb->h, false);
   std::uint32_t* out = bitmap_->MutablePixels();
   for (int y = 0; y < rgb->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(
-        static_cast<const std::uint8_t*>(rgb->pixels) + static_cast<std::ptrdiff_t>(y) * rgb->pitch);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgb->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * rgb->pitch);
     for (int x = 0; x < rgb->w; ++x) out[static_cast<std::ptrdiff_t>(y) * rgb->w + x] = row[x] & kWhitePixel;
   }
   SDL_FreeSurface(rgb);

@@ -21,9 +21,9 @@ class TBitmap {
 
   int Width() const;
   int Height() const;
-  void SetWidth(int width);    // keeps the pixels that still fit
+  void SetWidth(int width);  // keeps the pixels that still fit
   void SetHeight(int height);
-  bool Empty() const;           // no pixels
+  bool Empty() const;  // no pixels
   bool Monochrome() const;
   void SetMonochrome(bool monochrome);
 
@@ -48,7 +48,7 @@ class TBitmap {
   // its pixels; false when there is no such picture or its header is unreadable.
   static bool ResourceSize(std::string_view name, int* width, int* height);
 
-  TCanvas& Canvas();           // draws into this bitmap
+  TCanvas& Canvas();  // draws into this bitmap
   gdi::HBITMAP Handle() const;
 
   std::function<void()> OnChange;  // after Assign, a size change or a load

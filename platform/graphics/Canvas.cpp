@@ -42,8 +42,7 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& canvas, const TRect& source) 
   const int height = std::min(dest.bottom - dest.top, source.bottom - source.top);
   if (width <= 0 || height <= 0) return;
   gdi::HDC from = canvas.Handle();
-  gdi::BitBlt(Handle(), dest.left, dest.top, width, height, from, source.left, source.top,
-              gdi::SRCCOPY);
+  gdi::BitBlt(Handle(), dest.left, dest.top, width, height, from, source.left, source.top, gdi::SRCCOPY);
 }
 
 void TCanvas::FillRect(const TRect& rect) {
@@ -67,6 +66,4 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
 
 TColor TCanvas::Pixel(int x, int y) { return gdi::GetPixel(Handle(), x, y); }
 
-void TCanvas::SetPixel(int x, int y, TColor color) {
-  gdi::SetPixel(Handle(), x, y, ColorToRGB(color));
-}
+void TCanvas::SetPixel(int x, int y, TColor color) { gdi::SetPixel(Handle(), x, y, ColorToRGB(color)); }

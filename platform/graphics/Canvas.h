@@ -33,7 +33,7 @@ class TCanvas {
 
   // Block copy of `source` of `canvas` into `dest` of this canvas (same size: 1:1).
   void CopyRect(const TRect& dest, TCanvas& canvas, const TRect& source);
-  void FillRect(const TRect& rect);  // in the brush colour; nothing for a clear brush
+  void FillRect(const TRect& rect);                // in the brush colour; nothing for a clear brush
   void Draw(int x, int y, class TBitmap& bitmap);  // the whole bitmap, 1:1
 
   int TextHeight(std::string_view text);

@@ -20,7 +20,7 @@ class TFont {
   void SetName(const std::string& name);
   int Height() const;  // pixels; negative: character height without leading
   void SetHeight(int height);
-  int Size() const;    // points at 96 pixels per inch
+  int Size() const;  // points at 96 pixels per inch
   void SetSize(int points);
   TFontStyles Style() const;
   void SetStyle(TFontStyles style);

@@ -13,10 +13,10 @@ struct Wav {
 
   std::uint16_t encoding = 0;  // kPcm, kFloat or another format tag
   std::uint16_t channels = 0;
-  std::uint32_t rate = 0;      // frames per second
-  std::uint16_t bits = 0;      // per sample
+  std::uint32_t rate = 0;                 // frames per second
+  std::uint16_t bits = 0;                 // per sample
   const std::uint8_t* samples = nullptr;  // the data chunk, where the image lies
-  std::size_t bytes = 0;       // of it, as far as the image holds it
+  std::size_t bytes = 0;                  // of it, as far as the image holds it
 
   int FrameBytes() const { return channels * bits / 8; }
   // How long the samples play, in ms rounded up.

@@ -59,10 +59,10 @@ bool IsMouseEvent(EventType type);
 
 struct Event {
   EventType type = EventType::MouseMove;
-  WindowId window = 0;   // the window the event belongs to, 0 if none
-  Point screen;          // mouse events: the pointer on the screen; Moved: the window's place
+  WindowId window = 0;  // the window the event belongs to, 0 if none
+  Point screen;         // mouse events: the pointer on the screen; Moved: the window's place
   MouseButton button = MouseButton::Left;
-  unsigned shift = 0;    // ShiftFlag bits
+  unsigned shift = 0;  // ShiftFlag bits
 };
 
 enum class Cursor { Arrow, Hand };

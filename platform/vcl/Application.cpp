@@ -29,8 +29,7 @@ void TApplication::ShowIcon() {
   TForm* main = MainForm();
   if (!main || !main->HandleAllocated() || icon_.Empty()) return;
   const gdi::GdiBitmap& pixels = *icon_.Handle();
-  host::TheHost().SetWindowIcon(main->Handle(),
-                                {pixels.Pixels(), pixels.Width(), pixels.Height(), pixels.Width()});
+  host::TheHost().SetWindowIcon(main->Handle(), {pixels.Pixels(), pixels.Width(), pixels.Height(), pixels.Width()});
 }
 
 // Minimised, no form takes the pointer.
@@ -97,9 +96,7 @@ void TApplication::Dispatch(const host::Event& event) {
   switch (event.type) {
     case host::EventType::MouseDown:
     case host::EventType::MouseUp:
-    case host::EventType::MouseMove:
-      toolkit_.Mouse().HandleEvent(event);
-      return;
+    case host::EventType::MouseMove: toolkit_.Mouse().HandleEvent(event); return;
     case host::EventType::Exposed:
       if (form) form->WindowExposed();
       return;
@@ -115,9 +112,7 @@ void TApplication::Dispatch(const host::Event& event) {
     case host::EventType::CloseRequested:
       if (form) form->Close();
       return;
-    case host::EventType::Quit:
-      Terminate();
-      return;
+    case host::EventType::Quit: Terminate(); return;
   }
 }
 

@@ -21,8 +21,7 @@ enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
 // Event handlers take the sender first and the rest in the toolkit's order.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
-using TMouseEvent =
-    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
 inline TPoint Point(int x, int y) { return {x, y}; }

@@ -141,8 +141,7 @@ void TControl::SetCaption(const std::string& caption) {
 
 void TControl::SetName(const std::string& name) {
   // A control whose caption still shows its name follows a new name.
-  if (style_.Contains(csSetCaption) && !ComponentState().Contains(csLoading) && caption_ == Name())
-    SetCaption(name);
+  if (style_.Contains(csSetCaption) && !ComponentState().Contains(csLoading) && caption_ == Name()) SetCaption(name);
   TComponent::SetName(name);
 }
 
@@ -224,23 +223,17 @@ void TControl::WndProc(TMessage& message) {
       if (guard.Exists()) DoMouseDown(message, mbLeft, {ssDouble});
       return;
     }
-    case WM_LBUTTONUP:
-      HandleLeftUp(message);
-      return;
+    case WM_LBUTTONUP: HandleLeftUp(message); return;
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
       DoMouseDown(message, mbRight, message.Msg == WM_RBUTTONDBLCLK ? TShiftState{ssDouble} : TShiftState{});
       return;
-    case WM_RBUTTONUP:
-      DoMouseUp(message, mbRight);
-      return;
+    case WM_RBUTTONUP: DoMouseUp(message, mbRight); return;
     case WM_MBUTTONDOWN:
     case WM_MBUTTONDBLCLK:
       DoMouseDown(message, mbMiddle, message.Msg == WM_MBUTTONDBLCLK ? TShiftState{ssDouble} : TShiftState{});
       return;
-    case WM_MBUTTONUP:
-      DoMouseUp(message, mbMiddle);
-      return;
+    case WM_MBUTTONUP: DoMouseUp(message, mbMiddle); return;
     case WM_MOUSEMOVE:
       if (!style_.Contains(csNoStdEvents)) {
         TWMMouse m(message);
@@ -250,12 +243,9 @@ void TControl::WndProc(TMessage& message) {
     case CM_MOUSEENTER:
     case CM_MOUSELEAVE:
       // The parent hears of it, with the control the pointer entered or left.
-      if (parent_)
-        parent_->Perform(message.Msg, 0,
-                         message.LParam ? message.LParam : reinterpret_cast<LPARAM>(this));
+      if (parent_) parent_->Perform(message.Msg, 0, message.LParam ? message.LParam : reinterpret_cast<LPARAM>(this));
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

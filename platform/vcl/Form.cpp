@@ -130,8 +130,7 @@ void TForm::PlaceAtFirstShow() {
       y = (desktop.h - Height()) / 2;
       break;
     }
-    default:
-      return;
+    default: return;
   }
   SetBounds(std::max(x, 0), std::max(y, 0), Width(), Height());
 }

@@ -89,7 +89,7 @@ class TForm : public TWinControl {
   // though not on a control inside it, hands the window to the desktop.
   void SetDragControl(TControl* control);
 
-  TNotifyEvent OnCreate;    // raised by CreateForm after the constructor
+  TNotifyEvent OnCreate;  // raised by CreateForm after the constructor
   TNotifyEvent OnShow;
   TNotifyEvent OnActivate;  // each time the form becomes the active form
 

@@ -74,7 +74,7 @@ class TFormSurface {
   gdi::HDC dc_ = nullptr;
   gdi::HBITMAP buffer_ = nullptr;
   gdi::HGDIOBJ firstBitmap_ = nullptr;
-  Lend lend_;                // the store buffer_ paints in, when it is lent
+  Lend lend_;                 // the store buffer_ paints in, when it is lent
   std::uint64_t serial_ = 0;  // of the latest LendStore call
   TRegion update_;
   TRegion present_;

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-TImage::TImage(TComponent* AOwner)
-    : TGraphicControl(AOwner), picture_(std::make_unique<TBitmap>()) {
+TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner), picture_(std::make_unique<TBitmap>()) {
   SetBounds(0, 0, 105, 105);
   picture_->OnChange = [this] { PictureChanged(); };
 }
@@ -70,7 +69,8 @@ void TImage::SetBounds(int left, int top, int width, int height) {
 }
 
 void TImage::UpdateOpacity() {
-  const bool covers = PictureWidth() > 0 && PictureHeight() > 0 && PictureWidth() >= Width() && PictureHeight() >= Height();
+  const bool covers =
+      PictureWidth() > 0 && PictureHeight() > 0 && PictureWidth() >= Width() && PictureHeight() >= Height();
   TControlStyle style = ControlStyle();
   if (covers)
     style << csOpaque;

@@ -7,8 +7,7 @@ TRegion::TRegion(const TRect& rect) {
 }
 
 TRect TRegion::Intersection(const TRect& a, const TRect& b) {
-  TRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-          std::min(a.bottom, b.bottom)};
+  TRect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
   if (IsEmpty(r)) return {};
   return r;
 }

@@ -26,9 +26,7 @@ class TRegion {
 
   static bool IsEmpty(const TRect& r) { return r.right <= r.left || r.bottom <= r.top; }
   static TRect Intersection(const TRect& a, const TRect& b);
-  static TRect Offset(const TRect& r, int dx, int dy) {
-    return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
-  }
+  static TRect Offset(const TRect& r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
 
  private:
   std::vector<TRect> rects_;

@@ -15,14 +15,29 @@ class TSet {
 
   constexpr bool Contains(E e) const { return (bits_ & Bit(e)) != 0; }
   constexpr bool Empty() const { return bits_ == 0; }
-  constexpr TSet& Include(E e) { bits_ |= Bit(e); return *this; }
-  constexpr TSet& Exclude(E e) { bits_ &= ~Bit(e); return *this; }
+  constexpr TSet& Include(E e) {
+    bits_ |= Bit(e);
+    return *this;
+  }
+  constexpr TSet& Exclude(E e) {
+    bits_ &= ~Bit(e);
+    return *this;
+  }
   constexpr TSet& operator<<(E e) { return Include(e); }
   constexpr TSet& operator>>(E e) { return Exclude(e); }
 
-  constexpr friend TSet operator+(TSet a, TSet b) { a.bits_ |= b.bits_; return a; }
-  constexpr friend TSet operator-(TSet a, TSet b) { a.bits_ &= ~b.bits_; return a; }
-  constexpr friend TSet operator*(TSet a, TSet b) { a.bits_ &= b.bits_; return a; }
+  constexpr friend TSet operator+(TSet a, TSet b) {
+    a.bits_ |= b.bits_;
+    return a;
+  }
+  constexpr friend TSet operator-(TSet a, TSet b) {
+    a.bits_ &= ~b.bits_;
+    return a;
+  }
+  constexpr friend TSet operator*(TSet a, TSet b) {
+    a.bits_ &= b.bits_;
+    return a;
+  }
   constexpr friend bool operator==(TSet a, TSet b) = default;
 
  private:

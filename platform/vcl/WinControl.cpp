@@ -8,9 +8,7 @@
 
 namespace {
 
-bool Contains(const TRect& r, TPoint p) {
-  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
+bool Contains(const TRect& r, TPoint p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
 // Points the context at a control: logical (0, 0) at its corner, drawing
 // limited to `clip` (form coordinates, which are the buffer's).
@@ -121,8 +119,7 @@ void TWinControl::WndProc(TMessage& message) {
       Paint();
       canvas_.SetHandle(nullptr);
       return;
-    default:
-      TControl::WndProc(message);
+    default: TControl::WndProc(message);
   }
 }
 

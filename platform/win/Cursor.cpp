@@ -12,6 +12,5 @@ int GetCursorPos(gdi::POINT* point) {
 
 int PtInRect(const gdi::RECT* rect, gdi::POINT point) {
   if (!rect) return 0;
-  return point.x >= rect->left && point.x < rect->right && point.y >= rect->top &&
-         point.y < rect->bottom;
+  return point.x >= rect->left && point.x < rect->right && point.y >= rect->top && point.y < rect->bottom;
 }

@@ -18,9 +18,7 @@ HRSRC FindResourceA(HMODULE module, LPCSTR name, LPCSTR type) {
   return resources::Find(name);
 }
 
-HGLOBAL LoadResource(HMODULE module, HRSRC resource) {
-  return module == HInstance ? resource : nullptr;
-}
+HGLOBAL LoadResource(HMODULE module, HRSRC resource) { return module == HInstance ? resource : nullptr; }
 
 const void* LockResource(HGLOBAL resource) {
   return resource ? static_cast<const resources::EmbeddedResource*>(resource)->begin : nullptr;

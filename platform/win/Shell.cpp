@@ -17,8 +17,8 @@ HINSTANCE Result(std::uintptr_t code) { return reinterpret_cast<HINSTANCE>(code)
 
 }  // namespace
 
-HINSTANCE ShellExecuteA(HWND /*owner*/, LPCSTR operation, LPCSTR file, LPCSTR /*parameters*/,
-                        LPCSTR /*directory*/, int /*showCommand*/) {
+HINSTANCE ShellExecuteA(HWND /*owner*/, LPCSTR operation, LPCSTR file, LPCSTR /*parameters*/, LPCSTR /*directory*/,
+                        int /*showCommand*/) {
   if (operation || !file || !IsWebOrMailAddress(file)) return Result(2);  // file not found
   host::TheHost().OpenUrl(file);
   return Result(42);

@@ -8,5 +8,5 @@ constexpr int SW_SHOWNORMAL = 1;
 
 // Hands `file` (a web or mailto: address) to the desktop's default handler;
 // nothing passes through a shell.
-HINSTANCE ShellExecuteA(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parameters,
-                        LPCSTR directory, int showCommand);
+HINSTANCE ShellExecuteA(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory,
+                        int showCommand);

@@ -75,13 +75,10 @@ int DrawText(gdi::HDC hdc, const char* text, int count, gdi::RECT* rect, unsigne
   int top = rect->top;
   for (std::string_view lineText : SplitLines(all)) {
     const Line line = Layout(hdc, lineText, (format & DT_EXPANDTABS) != 0, 8 * metrics.tmAveCharWidth);
-    const int left = (format & DT_CENTER) != 0
-                         ? rect->left + (rect->right - rect->left - line.width) / 2
-                         : rect->left;
+    const int left = (format & DT_CENTER) != 0 ? rect->left + (rect->right - rect->left - line.width) / 2 : rect->left;
     if (opaque && line.width > 0) {
       const gdi::RECT box{std::max(left, rect->left), std::max(top, rect->top),
-                          std::min(left + line.width, rect->right),
-                          std::min(top + lineHeight, rect->bottom)};
+                          std::min(left + line.width, rect->right), std::min(top + lineHeight, rect->bottom)};
       if (box.left < box.right && box.top < box.bottom) gdi::FillSolidRect(hdc, box, background);
     }
     for (const Piece& piece : line.pieces)

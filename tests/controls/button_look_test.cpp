@@ -57,16 +57,24 @@ TEST_P(ButtonPlacement, GlyphAndCaptionAtRestAndPressed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ButtonPlacement,
-    ::testing::Values(
-        PlacementCase{"titleSign", 22, 16, 15, 12, "", bsMSOffice, {3, 2}, {4, 3}, {}, {}},
-        PlacementCase{"clearWord", 340, 24, 50, 22, "", bsNormal, {145, 1}, {146, 2}, {}, {}},
-        PlacementCase{"aboutWord", 160, 24, 50, 22, "", bsNormal, {55, 1}, {56, 2}, {}, {}},
-        PlacementCase{"ruleWord", 160, 24, 36, 22, "", bsNormal, {62, 1}, {63, 2}, {}, {}},
-        PlacementCase{"optionsWord", 337, 24, 64, 22, "", bsNormal, {136, 1}, {137, 2}, {}, {}},
-        PlacementCase{"okCaption", 89, 30, 0, 0, "OK", bsNormal, {}, {}, {0, 8, 89, 21}, {2, 9, 89, 21}},
-        // Only the first line shows, with its tab expanded.
-        PlacementCase{"glyphAndCaption", 100, 40, 16, 16, "W\tg\nsecond", bsNormal, {42, 5}, {43, 6},
-                      {0, 24, 100, 37}, {2, 25, 100, 37}}),
+    ::testing::Values(PlacementCase{"titleSign", 22, 16, 15, 12, "", bsMSOffice, {3, 2}, {4, 3}, {}, {}},
+                      PlacementCase{"clearWord", 340, 24, 50, 22, "", bsNormal, {145, 1}, {146, 2}, {}, {}},
+                      PlacementCase{"aboutWord", 160, 24, 50, 22, "", bsNormal, {55, 1}, {56, 2}, {}, {}},
+                      PlacementCase{"ruleWord", 160, 24, 36, 22, "", bsNormal, {62, 1}, {63, 2}, {}, {}},
+                      PlacementCase{"optionsWord", 337, 24, 64, 22, "", bsNormal, {136, 1}, {137, 2}, {}, {}},
+                      PlacementCase{"okCaption", 89, 30, 0, 0, "OK", bsNormal, {}, {}, {0, 8, 89, 21}, {2, 9, 89, 21}},
+                      // Only the first line shows, with its tab expanded.
+                      PlacementCase{"glyphAndCaption",
+                                    100,
+                                    40,
+                                    16,
+                                    16,
+                                    "W\tg\nsecond",
+                                    bsNormal,
+                                    {42, 5},
+                                    {43, 6},
+                                    {0, 24, 100, 37},
+                                    {2, 25, 100, 37}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct FrameCase {
@@ -97,22 +105,15 @@ TEST_P(ButtonFrames, FollowStyleHoverAndPress) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ButtonFrames,
-    ::testing::Values(FrameCase{bsNone, false, false, kNoFrame, false},
-                      FrameCase{bsNone, true, false, kNoFrame, false},
-                      FrameCase{bsNone, false, true, kNoFrame, false},
-                      FrameCase{bsNone, true, true, kNoFrame, false},
-                      FrameCase{bsNormal, false, false, kRaised, false},
-                      FrameCase{bsNormal, true, false, kRaised, false},
-                      FrameCase{bsNormal, false, true, kSunken, false},
-                      FrameCase{bsNormal, true, true, kSunken, false},
-                      FrameCase{bsMSOffice, false, false, kNoFrame, false},
-                      FrameCase{bsMSOffice, true, false, kRaised, false},
-                      FrameCase{bsMSOffice, false, true, kSunken, false},
-                      FrameCase{bsMSOffice, true, true, kSunken, false},
-                      FrameCase{bsOutlook, false, false, kNoFrame, false},
-                      FrameCase{bsOutlook, true, false, kRaised, true},
-                      FrameCase{bsOutlook, false, true, kSunken, false},
-                      FrameCase{bsOutlook, true, true, kSunken, true}),
+    ::testing::Values(
+        FrameCase{bsNone, false, false, kNoFrame, false}, FrameCase{bsNone, true, false, kNoFrame, false},
+        FrameCase{bsNone, false, true, kNoFrame, false}, FrameCase{bsNone, true, true, kNoFrame, false},
+        FrameCase{bsNormal, false, false, kRaised, false}, FrameCase{bsNormal, true, false, kRaised, false},
+        FrameCase{bsNormal, false, true, kSunken, false}, FrameCase{bsNormal, true, true, kSunken, false},
+        FrameCase{bsMSOffice, false, false, kNoFrame, false}, FrameCase{bsMSOffice, true, false, kRaised, false},
+        FrameCase{bsMSOffice, false, true, kSunken, false}, FrameCase{bsMSOffice, true, true, kSunken, false},
+        FrameCase{bsOutlook, false, false, kNoFrame, false}, FrameCase{bsOutlook, true, false, kRaised, true},
+        FrameCase{bsOutlook, false, true, kSunken, false}, FrameCase{bsOutlook, true, true, kSunken, true}),
     [](const auto& test) {
       return StyleName(test.param.style) + (test.param.hovered ? "Hovered" : "") +
              (test.param.pressed ? "Pressed" : "");
@@ -123,8 +124,8 @@ TEST_F(ButtonTest, OutlookHoverFillsTheFaceAndDrawsTheCaptionInButtonText) {
   auto* button = MakeButton({10, 10, 110, 50}, bsOutlook, glyph.get(), "Go");
   button->Font()->SetColor(clRed);
   Idle();
-  Look look{.glyph = glyph.get(), .glyphAt = {42, 5}, .caption = "Go", .textRect = {0, 24, 100, 37},
-            .textColor = clRed};
+  Look look{
+      .glyph = glyph.get(), .glyphAt = {42, 5}, .caption = "Go", .textRect = {0, 24, 100, 37}, .textColor = clRed};
   EXPECT_EQ(Shows(*button, look), "");
   fake.MoveMouse(Screen(*button, 1, 1));
   Idle();
@@ -142,8 +143,7 @@ TEST_F(ButtonTest, CheckedPutsTheCaptionOnTheFaceAndShowsNothingWithoutOne) {
   auto* withoutCaption = MakeButton({120, 10, 150, 30}, bsNone, glyph.get());
   withoutCaption->SetChecked(true);
   Idle();
-  EXPECT_EQ(Shows(*withCaption, {.caption = "OK", .textRect = {0, 8, 89, 21}, .textColor = clBtnText,
-                                 .checked = true}),
+  EXPECT_EQ(Shows(*withCaption, {.caption = "OK", .textRect = {0, 8, 89, 21}, .textColor = clBtnText, .checked = true}),
             "");
   EXPECT_EQ(Pixel(10 + 44, 10 + 8), Px(clBtnFace));  // beside the ink, above it
   EXPECT_EQ(Pixel(10 + 2, 10 + 8), Px(kGround));     // behind the text only, not all of R
@@ -159,9 +159,9 @@ class ButtonKeyColour : public ButtonTest, public ::testing::WithParamInterface<
 
 // Pixels one step off the key colour in each channel are drawn like any other.
 TEST_P(ButtonKeyColour, ShowsWhatLiesBeneathExactlyWhereTheGlyphHasIt) {
-  constexpr TColor kColours[] = {kKey, RGBColor(253, 213, 76), RGBColor(252, 212, 76),
-                                 RGBColor(252, 213, 77), clBlack, clWhite, kInk,
-                                 RGBColor(251, 214, 75)};
+  constexpr TColor kColours[] = {
+      kKey, RGBColor(253, 213, 76), RGBColor(252, 212, 76), RGBColor(252, 213, 77), clBlack, clWhite,
+      kInk, RGBColor(251, 214, 75)};
   constexpr int kCount = sizeof(kColours) / sizeof(kColours[0]);
   auto glyph = MakeBitmap(6, 4, [&](int x, int y) { return kColours[(x + 3 * y) % kCount]; });
   glyph->Canvas().SetPixel(0, 3, kKey);
@@ -172,14 +172,15 @@ TEST_P(ButtonKeyColour, ShowsWhatLiesBeneathExactlyWhereTheGlyphHasIt) {
   beneath->Picture()->Assign(MakeBitmap(kFormWidth, kFormHeight, Pattern).get());
   auto* button = MakeButton({40, 20, 70, 50}, bsNone, glyph.get());
   const TColor key = ColorToRGB(glyph->TransparentColor()) & 0xFFFFFF;
-  EXPECT_EQ(Differences(button->BoundsRect(), [&](int x, int y) {
-              const int gx = x - 12, gy = y - 13;
-              if (gx >= 0 && gx < 6 && gy >= 0 && gy < 4) {
-                const TColor c = glyph->Canvas().Pixel(gx, gy);
-                if (c != key) return Px(c);
-              }
-              return Px(Pattern(40 + x, 20 + y));
-            }),
+  EXPECT_EQ(Differences(button->BoundsRect(),
+                        [&](int x, int y) {
+                          const int gx = x - 12, gy = y - 13;
+                          if (gx >= 0 && gx < 6 && gy >= 0 && gy < 4) {
+                            const TColor c = glyph->Canvas().Pixel(gx, gy);
+                            if (c != key) return Px(c);
+                          }
+                          return Px(Pattern(40 + x, 20 + y));
+                        }),
             "");
 }
 

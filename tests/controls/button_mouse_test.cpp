@@ -6,9 +6,7 @@
 
 namespace {
 
-const char* Name(TMouseButton button) {
-  return button == mbLeft ? "left" : button == mbRight ? "right" : "middle";
-}
+const char* Name(TMouseButton button) { return button == mbLeft ? "left" : button == mbRight ? "right" : "middle"; }
 
 class ButtonMouseTest : public ButtonTest {
  protected:
@@ -114,8 +112,7 @@ struct OtherButtonCase {
   const char* up;
 };
 
-class ButtonOtherButtons : public ButtonMouseTest,
-                           public ::testing::WithParamInterface<OtherButtonCase> {};
+class ButtonOtherButtons : public ButtonMouseTest, public ::testing::WithParamInterface<OtherButtonCase> {};
 
 TEST_P(ButtonOtherButtons, RaiseOnlyTheirDownAndUpEvents) {
   auto* button = MakeButton({50, 30, 72, 46}, bsNormal);
@@ -128,11 +125,10 @@ TEST_P(ButtonOtherButtons, RaiseOnlyTheirDownAndUpEvents) {
   EXPECT_EQ(log, (Log{GetParam().down, GetParam().up}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ButtonOtherButtons,
-    ::testing::Values(OtherButtonCase{host::MouseButton::Right, "down right", "up right"},
-                      OtherButtonCase{host::MouseButton::Middle, "down middle", "up middle"}),
-    [](const auto& test) { return std::string(test.param.down + 5); });  // after "down "
+INSTANTIATE_TEST_SUITE_P(Cases, ButtonOtherButtons,
+                         ::testing::Values(OtherButtonCase{host::MouseButton::Right, "down right", "up right"},
+                                           OtherButtonCase{host::MouseButton::Middle, "down middle", "up middle"}),
+                         [](const auto& test) { return std::string(test.param.down + 5); });  // after "down "
 
 TEST_F(ButtonMouseTest, ALinkAreaDrawsNothingAndTakesClicksOverItsWholeRectangle) {
   auto* beneath = new TImage(form);
@@ -145,8 +141,7 @@ TEST_F(ButtonMouseTest, ALinkAreaDrawsNothingAndTakesClicksOverItsWholeRectangle
   fake.Click(Screen(*link, 344, 36));
   Idle();
   EXPECT_EQ(log, (Log{"down left", "click", "up left", "down left", "click", "up left"}));
-  EXPECT_EQ(Differences(link->BoundsRect(), [](int x, int y) { return Px(Pattern(48 + x, 68 + y)); }),
-            "");
+  EXPECT_EQ(Differences(link->BoundsRect(), [](int x, int y) { return Px(Pattern(48 + x, 68 + y)); }), "");
 }
 
 struct HoverCase {
@@ -167,8 +162,8 @@ TEST_P(ButtonHover, EnterAndLeaveRepaintOnlyStylesThatShowIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ButtonHover,
-                         ::testing::Values(HoverCase{bsNone, 0}, HoverCase{bsNormal, 0},
-                                           HoverCase{bsMSOffice, 1}, HoverCase{bsOutlook, 1}),
+                         ::testing::Values(HoverCase{bsNone, 0}, HoverCase{bsNormal, 0}, HoverCase{bsMSOffice, 1},
+                                           HoverCase{bsOutlook, 1}),
                          [](const auto& test) { return StyleName(test.param.style); });
 
 struct GlyphHitCase {
@@ -192,15 +187,12 @@ TEST_P(ButtonGlyphHit, ABorderlessButtonCountsAsHoveredOnlyOverOpaqueGlyphPixels
   EXPECT_EQ(Pixel(50, 30), Px(GetParam().hovered ? clBtnHighlight : kGround));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ButtonGlyphHit,
-                         ::testing::Values(GlyphHitCase{10, 6, true}, GlyphHitCase{11, 6, false},
-                                           GlyphHitCase{11, 7, true}, GlyphHitCase{19, 6, true},
-                                           GlyphHitCase{20, 6, false}, GlyphHitCase{9, 6, false},
-                                           GlyphHitCase{10, 13, false}, GlyphHitCase{11, 13, true},
-                                           GlyphHitCase{13, 14, false}),
-                         [](const auto& test) {
-                           return "at" + std::to_string(test.param.x) + "_" + std::to_string(test.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ButtonGlyphHit,
+    ::testing::Values(GlyphHitCase{10, 6, true}, GlyphHitCase{11, 6, false}, GlyphHitCase{11, 7, true},
+                      GlyphHitCase{19, 6, true}, GlyphHitCase{20, 6, false}, GlyphHitCase{9, 6, false},
+                      GlyphHitCase{10, 13, false}, GlyphHitCase{11, 13, true}, GlyphHitCase{13, 14, false}),
+    [](const auto& test) { return "at" + std::to_string(test.param.x) + "_" + std::to_string(test.param.y); });
 
 struct WriteCase {
   const char* name;
@@ -216,17 +208,17 @@ TEST_P(ButtonWrites, RepaintOnlyOnAChangeExceptTheBitmap) {
   EXPECT_EQ(form->PaintPending(), GetParam().repaints);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ButtonWrites,
-    ::testing::Values(WriteCase{"sameChecked", [](TOutlookBtn& b) { b.SetChecked(false); }, false},
-                      WriteCase{"newChecked", [](TOutlookBtn& b) { b.SetChecked(true); }, true},
-                      WriteCase{"sameStyle", [](TOutlookBtn& b) { b.SetStyle(bsNormal); }, false},
-                      WriteCase{"newStyle", [](TOutlookBtn& b) { b.SetStyle(bsNone); }, true},
-                      WriteCase{"sameCaption", [](TOutlookBtn& b) { b.SetCaption(""); }, false},
-                      WriteCase{"newCaption", [](TOutlookBtn& b) { b.SetCaption("Go"); }, true},
-                      WriteCase{"sameBitmap", [](TOutlookBtn& b) { b.SetBitmap(b.Bitmap()); }, true},
-                      WriteCase{"nilBitmap", [](TOutlookBtn& b) { b.SetBitmap(nullptr); }, true}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ButtonWrites,
+                         ::testing::Values(WriteCase{"sameChecked", [](TOutlookBtn& b) { b.SetChecked(false); }, false},
+                                           WriteCase{"newChecked", [](TOutlookBtn& b) { b.SetChecked(true); }, true},
+                                           WriteCase{"sameStyle", [](TOutlookBtn& b) { b.SetStyle(bsNormal); }, false},
+                                           WriteCase{"newStyle", [](TOutlookBtn& b) { b.SetStyle(bsNone); }, true},
+                                           WriteCase{"sameCaption", [](TOutlookBtn& b) { b.SetCaption(""); }, false},
+                                           WriteCase{"newCaption", [](TOutlookBtn& b) { b.SetCaption("Go"); }, true},
+                                           WriteCase{"sameBitmap", [](TOutlookBtn& b) { b.SetBitmap(b.Bitmap()); },
+                                                     true},
+                                           WriteCase{"nilBitmap", [](TOutlookBtn& b) { b.SetBitmap(nullptr); }, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ButtonTest, ARepaintPaintsTheParentBeneathFirst) {
   auto* button = MakeButton({10, 10, 99, 40}, bsNormal, nullptr, "OK");

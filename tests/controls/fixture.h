@@ -33,8 +33,7 @@ struct Counting : T {
 inline std::uint32_t Px(TColor color) { return ColorToPixel(ColorToRGB(color)); }
 
 // A colour bitmap whose pixel (x, y) is `color(x, y)`.
-inline std::unique_ptr<TBitmap> MakeBitmap(int width, int height,
-                                           const std::function<TColor(int, int)>& color) {
+inline std::unique_ptr<TBitmap> MakeBitmap(int width, int height, const std::function<TColor(int, int)>& color) {
   auto bitmap = std::make_unique<TBitmap>();
   bitmap->SetWidth(width);
   bitmap->SetHeight(height);

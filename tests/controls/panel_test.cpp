@@ -43,10 +43,11 @@ TEST_F(PanelTest, WithoutACanvasPaintsAndErasesNothingButItsChildren) {
   form->SetColor(clWhite);
   Idle();
   const TRect c = child->BoundsRect();
-  EXPECT_EQ(Differences(panel->BoundsRect(), [&](int x, int y) {
-              const bool onChild = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
-              return onChild ? Px(kChild) : Px(kGround);
-            }),
+  EXPECT_EQ(Differences(panel->BoundsRect(),
+                        [&](int x, int y) {
+                          const bool onChild = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+                          return onChild ? Px(kChild) : Px(kGround);
+                        }),
             "");
   EXPECT_EQ(Pixel(19, 10), Px(clWhite));
 

@@ -95,13 +95,11 @@ TEST_P(StripFrames, ShowTheStripShiftedByFrameTimesFrameWidth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StripFrames,
-    ::testing::Values(FrameCase{"first", 5, 0, 5}, FrameCase{"third", 5, 2, 5},
-                      FrameCase{"justPastTheEnd", 5, 4, 5}, FrameCase{"farPastTheEnd", 5, 7, 5},
-                      FrameCase{"minusOne", 5, -1, 5}, FrameCase{"minusOneWide", 8, -1, 2},
-                      FrameCase{"frameZeroIgnoresWidth", 20, 0, 100},
-                      FrameCase{"widerThanAFrame", 10, 1, 5},
-                      FrameCase{"hugeFrame", 5, INT_MAX, 5}, FrameCase{"hugeNegative", 5, INT_MIN, 5},
-                      FrameCase{"hugeWidth", 5, 1, INT_MIN}),
+    ::testing::Values(FrameCase{"first", 5, 0, 5}, FrameCase{"third", 5, 2, 5}, FrameCase{"justPastTheEnd", 5, 4, 5},
+                      FrameCase{"farPastTheEnd", 5, 7, 5}, FrameCase{"minusOne", 5, -1, 5},
+                      FrameCase{"minusOneWide", 8, -1, 2}, FrameCase{"frameZeroIgnoresWidth", 20, 0, 100},
+                      FrameCase{"widerThanAFrame", 10, 1, 5}, FrameCase{"hugeFrame", 5, INT_MAX, 5},
+                      FrameCase{"hugeNegative", 5, INT_MIN, 5}, FrameCase{"hugeWidth", 5, 1, INT_MIN}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StripTest, ShowsNothingForAnEmptyPictureNotEvenTheParentBeneath) {
@@ -144,14 +142,14 @@ TEST_P(StripSetters, RefreshOnlyOnAChange) {
   EXPECT_FALSE(form->PaintPending());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StripSetters,
-    ::testing::Values(SetterCase{"sameImageNum", [](TAMTrBmp& s) { s.SetImageNum(1); }, 0},
-                      SetterCase{"newImageNum", [](TAMTrBmp& s) { s.SetImageNum(2); }, 1},
-                      SetterCase{"sameImageWidth", [](TAMTrBmp& s) { s.SetImageWidth(kFrameWidth); }, 0},
-                      SetterCase{"newImageWidth", [](TAMTrBmp& s) { s.SetImageWidth(4); }, 1},
-                      SetterCase{"ownPicture", [](TAMTrBmp& s) { s.SetPicture(s.Picture()); }, 1}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StripSetters,
+                         ::testing::Values(SetterCase{"sameImageNum", [](TAMTrBmp& s) { s.SetImageNum(1); }, 0},
+                                           SetterCase{"newImageNum", [](TAMTrBmp& s) { s.SetImageNum(2); }, 1},
+                                           SetterCase{"sameImageWidth",
+                                                      [](TAMTrBmp& s) { s.SetImageWidth(kFrameWidth); }, 0},
+                                           SetterCase{"newImageWidth", [](TAMTrBmp& s) { s.SetImageWidth(4); }, 1},
+                                           SetterCase{"ownPicture", [](TAMTrBmp& s) { s.SetPicture(s.Picture()); }, 1}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StripTest, TransparentColorIsDroppedWhileThePictureIsEmptyOrWhenUnchanged) {
   auto* empty = new Counting<TAMTrBmp>(form);

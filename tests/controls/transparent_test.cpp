@@ -32,10 +32,10 @@ bool Empty(const TRect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
 struct Placement {
   const char* name;
-  int x, y;                  // where the bitmap goes, in the target's logical units
-  TPoint origin;             // the target's viewport origin
-  TRect clip;                // the target's clip, in its pixels; empty: none
-  bool flagged;              // the key given as the glyph's own, palette-relative
+  int x, y;       // where the bitmap goes, in the target's logical units
+  TPoint origin;  // the target's viewport origin
+  TRect clip;     // the target's clip, in its pixels; empty: none
+  bool flagged;   // the key given as the glyph's own, palette-relative
 };
 
 void PrintTo(const Placement& p, std::ostream* out) { *out << p.name; }
@@ -46,8 +46,7 @@ class TransparentDrawing : public ControlsTest, public testing::WithParamInterfa
 TEST_P(TransparentDrawing, DrawsEveryPixelButTheKeyAndLeavesTheRestAlone) {
   const Placement& p = GetParam();
   auto glyph = MakeBitmap(kGlyphW, kGlyphH, GlyphPixel);
-  const std::vector<std::uint32_t> before(glyph->Handle()->Pixels(),
-                                          glyph->Handle()->Pixels() + kGlyphW * kGlyphH);
+  const std::vector<std::uint32_t> before(glyph->Handle()->Pixels(), glyph->Handle()->Pixels() + kGlyphW * kGlyphH);
   auto target = MakeBitmap(kTargetW, kTargetH, Pattern);
   gdi::HDC dc = target->Canvas().Handle();
   gdi::SetViewportOrgEx(dc, p.origin.x, p.origin.y, nullptr);
@@ -74,29 +73,27 @@ TEST_P(TransparentDrawing, DrawsEveryPixelButTheKeyAndLeavesTheRestAlone) {
         ++drawn;
       }
       if (pixels[y * kTargetW + x] != want && wrong.tellp() < 400)
-        wrong << std::hex << " (" << std::dec << x << ", " << y << "): 0x" << std::hex
-              << pixels[y * kTargetW + x] << " not 0x" << want << ";";
+        wrong << std::hex << " (" << std::dec << x << ", " << y << "): 0x" << std::hex << pixels[y * kTargetW + x]
+              << " not 0x" << want << ";";
     }
   EXPECT_EQ(wrong.str(), "");
   EXPECT_GT(drawn, 0) << "the case draws nothing, so it shows nothing";
-  EXPECT_EQ(std::vector<std::uint32_t>(glyph->Handle()->Pixels(),
-                                       glyph->Handle()->Pixels() + kGlyphW * kGlyphH),
+  EXPECT_EQ(std::vector<std::uint32_t>(glyph->Handle()->Pixels(), glyph->Handle()->Pixels() + kGlyphW * kGlyphH),
             before)
       << "the bitmap is restored";
   EXPECT_EQ(glyph->Canvas().Pixel(1, 0), GlyphPixel(1, 0)) << "the bitmap's canvas has it back";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Placements, TransparentDrawing,
-    testing::Values(Placement{"AtTheCorner", 0, 0, {0, 0}, {}, true},
-                    Placement{"Inside", 5, 4, {0, 0}, {}, true},
-                    Placement{"KeyGivenPlain", 5, 4, {0, 0}, {}, false},
-                    Placement{"PastTheRightAndBottomEdges", 35, 26, {0, 0}, {}, true},
-                    Placement{"MovedOrigin", 3, 2, {10, 6}, {}, true},
-                    Placement{"ClippedLeftAndTop", 5, 4, {0, 0}, {8, 6, 40, 30}, true},
-                    Placement{"ClippedRightAndBottom", 5, 4, {0, 0}, {0, 0, 10, 8}, true},
-                    Placement{"AsAControlPaints", 3, 2, {10, 6}, {12, 7, 20, 12}, true}),
-    Name);
+INSTANTIATE_TEST_SUITE_P(Placements, TransparentDrawing,
+                         testing::Values(Placement{"AtTheCorner", 0, 0, {0, 0}, {}, true},
+                                         Placement{"Inside", 5, 4, {0, 0}, {}, true},
+                                         Placement{"KeyGivenPlain", 5, 4, {0, 0}, {}, false},
+                                         Placement{"PastTheRightAndBottomEdges", 35, 26, {0, 0}, {}, true},
+                                         Placement{"MovedOrigin", 3, 2, {10, 6}, {}, true},
+                                         Placement{"ClippedLeftAndTop", 5, 4, {0, 0}, {8, 6, 40, 30}, true},
+                                         Placement{"ClippedRightAndBottom", 5, 4, {0, 0}, {0, 0, 10, 8}, true},
+                                         Placement{"AsAControlPaints", 3, 2, {10, 6}, {12, 7, 20, 12}, true}),
+                         Name);
 
 using TransparentDrawingTest = ControlsTest;
 

@@ -39,9 +39,7 @@ inline host::Point ScreenOf(TControl* control, int x, int y) {
   const TPoint p = control->ClientToScreen({x, y});
   return {p.x, p.y};
 }
-inline host::Point Centre(TControl* control) {
-  return ScreenOf(control, control->Width() / 2, control->Height() / 2);
-}
+inline host::Point Centre(TControl* control) { return ScreenOf(control, control->Width() / 2, control->Height() / 2); }
 // The centre of cell (x, y) of a board's panel.
 inline host::Point CellOn(TControl* panel, int x, int y) {
   return ScreenOf(panel, Geometry::CellMiddle(x), Geometry::CellMiddle(y));

@@ -48,8 +48,8 @@ class Expected {
     TBitmap* glyph = button->Bitmap();
     const std::uint32_t key = glyph->Handle()->Pixel(0, glyph->Height() - 1);
     const TPoint at = button->FormOrigin();
-    Put(glyph, at.x + (button->Width() - glyph->Width()) / 2, at.y + (button->Height() - glyph->Height()) / 2,
-        0, 0, -1, -1, &key);
+    Put(glyph, at.x + (button->Width() - glyph->Width()) / 2, at.y + (button->Height() - glyph->Height()) / 2, 0, 0, -1,
+        -1, &key);
   }
   // The word and the two digits of `level`, tens before units.
   void PutLevelDisplay(int level) {
@@ -62,8 +62,7 @@ class Expected {
   int Mismatches(const std::vector<std::uint32_t>& frame, const Region& r) const {
     int count = 0;
     for (int y = r.top; y < r.top + r.height; ++y)
-      for (int x = r.left; x < r.left + r.width; ++x)
-        count += frame[y * kFormWidth + x] != pixels_[y * kFormWidth + x];
+      for (int x = r.left; x < r.left + r.width; ++x) count += frame[y * kFormWidth + x] != pixels_[y * kFormWidth + x];
     return count;
   }
 

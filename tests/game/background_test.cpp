@@ -18,7 +18,8 @@ using Frames = std::vector<std::vector<std::uint32_t>>;
 std::unique_ptr<TBitmap> DecodedBySdl() {
   const resources::EmbeddedResource* stored = resources::Find("Form1_ImageBk");
   int width = 0, height = 0;
-  const std::vector<std::uint32_t> pixels = testing_pixels::DecodedBySdl(stored->begin, stored->size(), &width, &height);
+  const std::vector<std::uint32_t> pixels =
+      testing_pixels::DecodedBySdl(stored->begin, stored->size(), &width, &height);
   auto bitmap = std::make_unique<TBitmap>();
   bitmap->SetWidth(width);
   bitmap->SetHeight(height);

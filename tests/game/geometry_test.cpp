@@ -13,8 +13,7 @@ namespace {
 
 // What a line of bash prints after sourcing the scripts' copy.
 std::string FromScripts(const std::string& command) {
-  const std::string line =
-      "bash -c '. \"" QZ_TEST_DATA_DIR "/../../bench/main_window.sh\" && " + command + "'";
+  const std::string line = "bash -c '. \"" QZ_TEST_DATA_DIR "/../../bench/main_window.sh\" && " + command + "'";
   std::string out;
   FILE* pipe = popen(line.c_str(), "r");
   if (!pipe) return out;
@@ -27,9 +26,7 @@ std::string FromScripts(const std::string& command) {
 TEST(Geometry, TheScriptsFindTheCellsAndTheWindowWhereTheGameHasThem) {
   EXPECT_EQ(FromScripts("echo $main_window_size"),
             std::to_string(Geometry::FormWidth) + "x" + std::to_string(Geometry::FormHeight) + "\n");
-  const struct {
-    int left, top, x, y;
-  } cases[] = {{0, 0, 1, 1}, {260, 252, 1, 2}, {17, 5, 10, 10}, {3, 900, 4, 7}};
+  const struct { int left, top, x, y; } cases[] = {{0, 0, 1, 1}, {260, 252, 1, 2}, {17, 5, 10, 10}, {3, 900, 4, 7}};
   for (const auto& c : cases) {
     const std::string expected = std::to_string(c.left + Geometry::FieldLeft + Geometry::CellMiddle(c.x)) + " " +
                                  std::to_string(c.top + Geometry::BoardsTop + Geometry::CellMiddle(c.y)) + "\n";

@@ -72,11 +72,8 @@ struct Progression {
 };
 
 const Progression kProgressions[] = {
-    {1, false, 2, {0, 2}},
-    {9, false, 10, {1, 0}},
-    {19, false, 20, {2, 0}},
-    {29, false, 30, {3, 0}},
-    {30, true, 1, {0, 1}},
+    {1, false, 2, {0, 2}},   {9, false, 10, {1, 0}}, {19, false, 20, {2, 0}},
+    {29, false, 30, {3, 0}}, {30, true, 1, {0, 1}},
 };
 
 TEST_F(GameTest, ASolvedLevelLeadsToTheNext) {
@@ -113,9 +110,9 @@ struct NearMiss {
 };
 
 const NearMiss kNearMisses[] = {
-    {"a cube missing in the top inner row", 5, 2},  {"a cube missing in the bottom inner row", 6, 9},
-    {"a cube added in the left inner column", 2, 5}, {"a cube added in the right inner column", 9, 5},
-    {"a cube added in the top left inner corner", 2, 2}, {"a cube added in the bottom right inner corner", 9, 9},
+    {"a cube missing in the top inner row", 5, 2},        {"a cube missing in the bottom inner row", 6, 9},
+    {"a cube added in the left inner column", 2, 5},      {"a cube added in the right inner column", 9, 5},
+    {"a cube added in the top left inner corner", 2, 2},  {"a cube added in the bottom right inner corner", 9, 9},
     {"a cube added in the top right inner corner", 9, 2}, {"a cube added in the bottom left inner corner", 2, 9},
 };
 

@@ -77,9 +77,9 @@ struct RopCase {
   std::uint32_t src, dst, expected;
 };
 
-constexpr std::uint32_t kKey = 0x4CD5FC;       // the source's background colour, as a pixel
-constexpr std::uint32_t kTextPx = 0x112233;    // the destination's text colour, as a pixel
-constexpr std::uint32_t kBackPx = 0xA0B0C0;    // the destination's background colour, as a pixel
+constexpr std::uint32_t kKey = 0x4CD5FC;     // the source's background colour, as a pixel
+constexpr std::uint32_t kTextPx = 0x112233;  // the destination's text colour, as a pixel
+constexpr std::uint32_t kBackPx = 0xA0B0C0;  // the destination's background colour, as a pixel
 
 const RopCase kRopCases[] = {
     // colour to colour: the operations on whole pixel values
@@ -88,12 +88,18 @@ const RopCase kRopCases[] = {
     {"and", false, false, SRCAND, 0x123456, 0xABCDEF, 0x123456 & 0xABCDEF},
     {"paint", false, false, SRCPAINT, 0x123456, 0xABCDEF, 0x123456 | 0xABCDEF},
     // monochrome to monochrome: the four truth tables
-    {"m copy 0 1", true, true, SRCCOPY, 0, kW, 0}, {"m copy 1 0", true, true, SRCCOPY, kW, 0, kW},
-    {"m not 0 0", true, true, NOTSRCCOPY, 0, 0, kW}, {"m not 1 1", true, true, NOTSRCCOPY, kW, kW, 0},
-    {"m and 0 0", true, true, SRCAND, 0, 0, 0}, {"m and 0 1", true, true, SRCAND, 0, kW, 0},
-    {"m and 1 0", true, true, SRCAND, kW, 0, 0}, {"m and 1 1", true, true, SRCAND, kW, kW, kW},
-    {"m or 0 0", true, true, SRCPAINT, 0, 0, 0}, {"m or 0 1", true, true, SRCPAINT, 0, kW, kW},
-    {"m or 1 0", true, true, SRCPAINT, kW, 0, kW}, {"m or 1 1", true, true, SRCPAINT, kW, kW, kW},
+    {"m copy 0 1", true, true, SRCCOPY, 0, kW, 0},
+    {"m copy 1 0", true, true, SRCCOPY, kW, 0, kW},
+    {"m not 0 0", true, true, NOTSRCCOPY, 0, 0, kW},
+    {"m not 1 1", true, true, NOTSRCCOPY, kW, kW, 0},
+    {"m and 0 0", true, true, SRCAND, 0, 0, 0},
+    {"m and 0 1", true, true, SRCAND, 0, kW, 0},
+    {"m and 1 0", true, true, SRCAND, kW, 0, 0},
+    {"m and 1 1", true, true, SRCAND, kW, kW, kW},
+    {"m or 0 0", true, true, SRCPAINT, 0, 0, 0},
+    {"m or 0 1", true, true, SRCPAINT, 0, kW, kW},
+    {"m or 1 0", true, true, SRCPAINT, kW, 0, kW},
+    {"m or 1 1", true, true, SRCPAINT, kW, kW, kW},
     // colour to monochrome: the source's background colour is white, all else black
     {"c>m key", false, true, SRCCOPY, kKey, 0, kW},
     {"c>m near key", false, true, SRCCOPY, kKey ^ 1, kW, 0},
@@ -144,23 +150,58 @@ struct ClipCase {
 };
 
 const ClipCase kClipCases[] = {
-    {"inside", 1, 1, 2, 2, 0, 0, {}, {}, false, {},
-     "......\n.##...\n.##...\n......\n......\n"},
-    {"off the destination's top-left", -1, -1, 3, 3, 0, 0, {}, {}, false, {},
+    {"inside", 1, 1, 2, 2, 0, 0, {}, {}, false, {}, "......\n.##...\n.##...\n......\n......\n"},
+    {"off the destination's top-left",
+     -1,
+     -1,
+     3,
+     3,
+     0,
+     0,
+     {},
+     {},
+     false,
+     {},
      "##....\n##....\n......\n......\n......\n"},
-    {"past the source's right and bottom", 0, 0, 6, 5, 2, 2, {}, {}, false, {},
+    {"past the source's right and bottom",
+     0,
+     0,
+     6,
+     5,
+     2,
+     2,
+     {},
+     {},
+     false,
+     {},
      "##....\n##....\n......\n......\n......\n"},
-    {"left of the source", 0, 0, 3, 1, -2, 0, {}, {}, false, {},
-     "..#...\n......\n......\n......\n......\n"},
-    {"within the clip", 0, 0, 6, 5, 0, 0, {}, {}, true, {2, 1, 5, 3},
-     "......\n..##..\n..##..\n......\n......\n"},
-    {"destination origin", 0, 0, 2, 1, 0, 0, {3, 2}, {}, false, {},
-     "......\n......\n...##.\n......\n......\n"},
-    {"source origin", 0, 0, 4, 4, 0, 0, {}, {1, 2}, false, {},
-     "###...\n###...\n......\n......\n......\n"},
-    {"source origin off the bitmap", 0, 0, 4, 4, 0, 0, {}, {-2, -3}, false, {},
+    {"left of the source", 0, 0, 3, 1, -2, 0, {}, {}, false, {}, "..#...\n......\n......\n......\n......\n"},
+    {"within the clip", 0, 0, 6, 5, 0, 0, {}, {}, true, {2, 1, 5, 3}, "......\n..##..\n..##..\n......\n......\n"},
+    {"destination origin", 0, 0, 2, 1, 0, 0, {3, 2}, {}, false, {}, "......\n......\n...##.\n......\n......\n"},
+    {"source origin", 0, 0, 4, 4, 0, 0, {}, {1, 2}, false, {}, "###...\n###...\n......\n......\n......\n"},
+    {"source origin off the bitmap",
+     0,
+     0,
+     4,
+     4,
+     0,
+     0,
+     {},
+     {-2, -3},
+     false,
+     {},
      "......\n......\n......\n..##..\n......\n"},
-    {"origin and clip, clip in device units", 0, 0, 4, 4, 0, 0, {2, 2}, {}, true, {0, 0, 4, 3},
+    {"origin and clip, clip in device units",
+     0,
+     0,
+     4,
+     4,
+     0,
+     0,
+     {2, 2},
+     {},
+     true,
+     {0, 0, 4, 3},
      "......\n......\n..##..\n......\n......\n"},
 };
 

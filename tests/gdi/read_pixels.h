@@ -33,8 +33,9 @@ inline std::vector<std::uint32_t> DecodedBySdl(const void* data, std::size_t siz
     *height = rgb->h;
     for (int y = 0; y < rgb->h; ++y)
       for (int x = 0; x < rgb->w; ++x)
-        pixels.push_back(reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgb->pixels) +
-                                                                y * rgb->pitch)[x] & 0xFFFFFF);
+        pixels.push_back(
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgb->pixels) + y * rgb->pitch)[x] &
+            0xFFFFFF);
   }
   SDL_FreeSurface(rgb);
   SDL_FreeSurface(loaded);

@@ -26,9 +26,7 @@ struct Surface {
     for (int i = 0; i < bitmap->Width() * bitmap->Height(); ++i) p[i] = pixel;
   }
   std::uint32_t At(int x, int y) const { return bitmap->Pixels()[y * bitmap->Width() + x]; }
-  void Set(int x, int y, std::uint32_t pixel) {
-    bitmap->MutablePixels()[y * bitmap->Width() + x] = pixel;
-  }
+  void Set(int x, int y, std::uint32_t pixel) { bitmap->MutablePixels()[y * bitmap->Width() + x] = pixel; }
   // One character per pixel, rows separated by '\n': `ink` where the pixel is
   // `pixel`, '.' elsewhere.
   std::string Picture(std::uint32_t pixel, char ink = '#') const {

@@ -160,7 +160,12 @@ TEST(Bitmap, ReadsBmpFilesOfOneFourEightAndTwentyFourBitsExactly) {
   const Case cases[] = {
       {1, {0xFCD54C, 0x474747}},
       {4, {colours.begin(), colours.begin() + 9}},
-      {8, [] { std::vector<std::uint32_t> p(33); for (int i = 0; i < 33; ++i) p[i] = 0x00FCD54C - i * 0x010101; return p; }()},
+      {8,
+       [] {
+         std::vector<std::uint32_t> p(33);
+         for (int i = 0; i < 33; ++i) p[i] = 0x00FCD54C - i * 0x010101;
+         return p;
+       }()},
       {24, {}},
   };
   const int w = 7, h = 3;  // odd sizes exercise the row padding

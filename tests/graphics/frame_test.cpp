@@ -29,13 +29,19 @@ struct FrameCase {
 };
 
 const FrameCase kFrames[] = {
-    {5, 4, 1, {0, 0, 5, 4},
+    {5,
+     4,
+     1,
+     {0, 0, 5, 4},
      "TTTTB\n"
      "T...B\n"
      "T...B\n"
      "BBBBB\n",
      {1, 1, 4, 3}},
-    {6, 6, 2, {0, 0, 6, 6},
+    {6,
+     6,
+     2,
+     {0, 0, 6, 6},
      "TTTTTB\n"
      "TTTTBB\n"
      "TT..BB\n"
@@ -43,7 +49,10 @@ const FrameCase kFrames[] = {
      "TBBBBB\n"
      "BBBBBB\n",
      {2, 2, 4, 4}},
-    {5, 4, 1, {1, 1, 4, 4},
+    {5,
+     4,
+     1,
+     {1, 1, 4, 4},
      ".....\n"
      ".TTB.\n"
      ".T.B.\n"

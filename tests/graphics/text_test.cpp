@@ -31,8 +31,8 @@ struct Button {
     TRect r{89, 30, 0, 0};
     for (int y = 0; y < 30; ++y)
       for (int x = 0; x < 89; ++x)
-        if (At(x, y) != clWhite) r = {std::min(r.left, x), std::min(r.top, y),
-                                      std::max(r.right, x + 1), std::max(r.bottom, y + 1)};
+        if (At(x, y) != clWhite)
+          r = {std::min(r.left, x), std::min(r.top, y), std::max(r.right, x + 1), std::max(r.bottom, y + 1)};
     return r;
   }
   std::string Pixels() {

@@ -21,7 +21,7 @@ inline void ExpectChangedBoxes(host::Host& h, host::WindowId w) {
       {{{3, 2}}, {0, 0, 8, 6}, {3, 2, 1, 1}},
       {{{1, 1}, {6, 4}}, {0, 0, 8, 6}, {1, 1, 6, 4}},
       {{{6, 1}, {1, 4}}, {0, 0, 8, 6}, {1, 1, 6, 4}},
-      {{{6, 4}}, {0, 0, 4, 4}, {0, 0, 0, 0}},  // outside the area
+      {{{6, 4}}, {0, 0, 4, 4}, {0, 0, 0, 0}},            // outside the area
       {{{0, 0}, {7, 5}}, {5, 3, 20, 20}, {7, 5, 1, 1}},  // the area reaches past the window
   };
   for (const Case& c : cases) {

@@ -149,8 +149,7 @@ TEST_F(FakeInput, MouseEventsCarryTheWindowUnderThePointAndTheHeldButtons) {
       {Move, {10, 10}, MouseButton::Left, EventType::MouseMove, &FakeInput::a, 0},
       {Press, {60, 60}, MouseButton::Left, EventType::MouseDown, &FakeInput::b, host::kLeftHeld},
       {Move, {99, 99}, MouseButton::Left, EventType::MouseMove, &FakeInput::b, host::kLeftHeld},
-      {Press, {99, 99}, MouseButton::Right, EventType::MouseDown, &FakeInput::b,
-       host::kLeftHeld | host::kRightHeld},
+      {Press, {99, 99}, MouseButton::Right, EventType::MouseDown, &FakeInput::b, host::kLeftHeld | host::kRightHeld},
       {Release, {40, 40}, MouseButton::Left, EventType::MouseUp, &FakeInput::a, host::kRightHeld},
       {Release, {40, 40}, MouseButton::Right, EventType::MouseUp, &FakeInput::a, 0},
       {Move, {250, 250}, MouseButton::Left, EventType::MouseMove, nullptr, 0},  // hidden
@@ -263,12 +262,11 @@ TEST(FakeWindows, PresentKeepsTheAreaAndScreenPixelFollowsTheZOrder) {
     std::uint32_t pixel;
   } cases[] = {
       {{0, 0}, 0xFF0000}, {{3, 1}, 0xFF0000},
-      {{2, 2}, 0x0}, {{2, 5}, 0x0},  // the top window's pixels left out of the present
+      {{2, 2}, 0x0},      {{2, 5}, 0x0},  // the top window's pixels left out of the present
       {{3, 3}, 0x00FF00}, {{5, 5}, 0x00FF00},
-      {{6, 6}, 7}, {{4, 1}, 7},  // off every window: the background
+      {{6, 6}, 7},        {{4, 1}, 7},  // off every window: the background
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(fake.ScreenPixel(c.at, 7), c.pixel) << c.at.x << "," << c.at.y;
+  for (const Case& c : cases) EXPECT_EQ(fake.ScreenPixel(c.at, 7), c.pixel) << c.at.x << "," << c.at.y;
 
   fake.RaiseWindow(bottom);
   EXPECT_EQ(fake.ScreenPixel({3, 3}), 0xFF0000u);
@@ -319,11 +317,9 @@ TEST(FakeSound, LengthComesFromTheHeaderRoundedUp) {
     std::size_t bytes;
     std::uint64_t ms;
   } cases[] = {
-      {{44100, 2, 16}, 17640, 100},
-      {{22050, 1, 8}, 2205, 100},
+      {{44100, 2, 16}, 17640, 100}, {{22050, 1, 8}, 2205, 100},
       {{44100, 2, 16}, 4, 1},  // one frame still takes a millisecond
-      {{8000, 1, 16}, 161, 11},
-      {{44100, 2, 16}, 0, 0},
+      {{8000, 1, 16}, 161, 11},     {{44100, 2, 16}, 0, 0},
       {{0, 2, 16}, 100, 0},  // no rate: unreadable
   };
   FakeHost fake;

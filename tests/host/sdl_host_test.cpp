@@ -58,7 +58,7 @@ TEST(SdlHostOpen, WithoutADisplayOnlyAHeadlessDriverAskedForByNameOpens) {
     const char* driver;      // SDL_VIDEODRIVER, or null
     bool opens;
   } cases[] = {
-      {nullptr, nullptr, false},         // nothing SDL could reach
+      {nullptr, nullptr, false},          // nothing SDL could reach
       {runtime.c_str(), nullptr, false},  // SDL tries everything, then falls back
       {runtime.c_str(), "offscreen", true},
       {nullptr, "wayland,offscreen", true},
@@ -247,7 +247,8 @@ TEST(SdlHostEvents, EventsArriveInScreenCoordinatesWithRunsOfMotionsMerged) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_Event sdl[] = {
-      Motion(id, 1, 1), Motion(id, 2, 2),  // merged into the newer one
+      Motion(id, 1, 1),
+      Motion(id, 2, 2),  // merged into the newer one
       Button(SDL_MOUSEBUTTONDOWN, id, SDL_BUTTON_LEFT, 3, 4),
       Motion(id, 150, -5, SDL_BUTTON_LMASK),  // dragged outside, still the window's
       Button(SDL_MOUSEBUTTONDOWN, id, SDL_BUTTON_X1, 5, 5),
@@ -318,7 +319,10 @@ TEST(SdlHostSound, WithoutAnAudioDeviceSoundCallsReturnAtOnce) {
 // for new cards ten times a second), so a start that finds no device lets it
 // go; with a device it stays.
 TEST(SdlHostSound, SdlsAudioStaysUpOnlyWhenTheStartFoundADevice) {
-  struct Case { const char* file; bool device; };
+  struct Case {
+    const char* file;
+    bool device;
+  };
   for (const Case c : {Case{"/dev/null", true}, Case{"/no-such-folder/sound.raw", false}}) {
     SCOPED_TRACE(c.file);
     setenv("SDL_DISKAUDIOFILE", c.file, 1);
@@ -353,8 +357,8 @@ std::vector<std::uint8_t> ConvertedLikeTheDevice(const std::vector<std::uint8_t>
 }
 
 TEST(SdlHostSound, AWaitedSoundReachesTheDeviceWholeInItsFormat) {
-  std::filesystem::path file = std::filesystem::path(testing::TempDir()) /
-                               ("qz_host_audio_" + std::to_string(getpid()) + ".raw");
+  std::filesystem::path file =
+      std::filesystem::path(testing::TempDir()) / ("qz_host_audio_" + std::to_string(getpid()) + ".raw");
   std::filesystem::remove(file);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   // Half the device rate and one channel: the host must resample and widen.

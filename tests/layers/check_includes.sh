@@ -41,7 +41,8 @@ fi
 sort -u -o "$list" "$list"
 [ -s "$list" ] || { echo "FAIL: no source files below $root"; exit 1; }
 
-# One awk over every file, so that the check stays quick.
+# One awk over every file, so that the check stays quick; its $ are awk's.
+# shellcheck disable=SC2016
 tr '\n' '\0' <"$list" | xargs -0 awk -v graph="$graph" '
   BEGIN {
     FS = "\t"

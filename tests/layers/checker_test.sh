@@ -43,11 +43,11 @@ n=0
 report() {  # NAME WANT STATUS OUT LINE
   if [ "$3" != "$2" ]; then
     echo "FAIL: $1: the check gave $3, expected $2:"
-    echo "$4" | sed 's/^/    /'
+    printf '%s\n' "$4" | sed 's/^/    /'
     failures=$((failures + 1))
   elif [ -n "$5" ] && ! grep -qF -- "$5" <<<"$4"; then
     echo "FAIL: $1: the output lacks \"$5\":"
-    echo "$4" | sed 's/^/    /'
+    printf '%s\n' "$4" | sed 's/^/    /'
     failures=$((failures + 1))
   else
     echo "ok: $1"
@@ -183,6 +183,8 @@ readme_case() {  # NAME README_ROWS pass|fail LINE
   out=$(bash "$table" "$tree/layers.graph" "$tree/README.md" 2>&1) && status=pass || status=fail
   report "$1" "$3" "$status" "$out" "$4"
 }
+# The back quotes are the table's own, not a command.
+# shellcheck disable=SC2016
 rows='| sys | `<SYS*>` | |
 | low | `low/` | |
 | mid | `mid/` | low, sys |
@@ -190,6 +192,7 @@ rows='| sys | `<SYS*>` | |
 | top | `top/` | mid |
 | open | `open/` | any |'
 readme_case "a README table that shows the rows" "$rows" pass "6 rows"
+# shellcheck disable=SC2016
 readme_case "a README table with a use the rows lack" "${rows/| low, sys |/| low, sys, top |}" fail \
   '| mid | `mid/` | low, sys |'
 readme_case "a README table without a row" "$(grep -v '^| one' <<<"$rows")" fail 'differs from the rows'

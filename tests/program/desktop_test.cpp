@@ -22,10 +22,14 @@ TEST(Desktop, TheMainWindowIsTitledQZAndDraggedByItsStripOutsideItsButtons) {
         host::Point client;
         bool drags;
       } cases[] = {
-          {{8, 8}, true}, {{150, 20}, true}, {{752, 32}, true},  // the strip
-          {{7, 20}, false}, {{150, 33}, false},                  // just off it
-          {{700 + 11, 14 + 8}, false}, {{724 + 11, 14 + 8}, false},  // minimise, close
-          {{30, 100}, false},                                    // a cube of the field
+          {{8, 8}, true},
+          {{150, 20}, true},
+          {{752, 32}, true},  // the strip
+          {{7, 20}, false},
+          {{150, 33}, false},  // just off it
+          {{700 + 11, 14 + 8}, false},
+          {{724 + 11, 14 + 8}, false},  // minimise, close
+          {{30, 100}, false},           // a cube of the field
       };
       for (const Case& c : cases)
         EXPECT_EQ(run.fake.InDragStrip(Plus(at, c.client.x, c.client.y)), c.drags) << c.client.x << "," << c.client.y;

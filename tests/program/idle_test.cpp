@@ -11,7 +11,8 @@ using harness::Inner;
 using program::InOwnProcess;
 using Rows = std::vector<std::string>;
 
-const Rows kAcrossRow5 = {"........", "........", "........", ".......#", "........", "........", "........", "........"};
+const Rows kAcrossRow5 = {"........", "........", "........", ".......#",
+                          "........", "........", "........", "........"};
 
 struct IdleCase {
   const char* name;
@@ -23,7 +24,8 @@ const IdleCase kIdle[] = {
     {"after a move across the field", [](program::Run& run) { run.fake.Click(FieldCell(1, 5)); }},
     // What a move leaves when its second collision is heard: the move is
     // over, and the hit cube had not moved since.
-    {"after a heard second collision", [](program::Run& run) {
+    {"after a heard second collision",
+     [](program::Run& run) {
        run.fake.Click(FieldCell(1, 5));
        run.At(1500, [] {
          ASSERT_EQ(FlyingCube, nullptr);

@@ -13,7 +13,8 @@ using Rows = std::vector<std::string>;
 using Names = std::vector<std::string>;
 
 const Rows kEmpty(8, "........");
-const Rows kAcrossRow5 = {"........", "........", "........", ".......#", "........", "........", "........", "........"};
+const Rows kAcrossRow5 = {"........", "........", "........", ".......#",
+                          "........", "........", "........", "........"};
 
 host::Point Plus(host::Point p, int dx, int dy) { return {p.x + dx, p.y + dy}; }
 
@@ -28,8 +29,10 @@ const DragCase kDrags[] = {
     {"left button, two moves", host::MouseButton::Left, {{10, 5}, {50, 30}}, {50, 30}},
     {"right button", host::MouseButton::Right, {{-40, 20}}, {-40, 20}},
     {"middle button, partly off the screen", host::MouseButton::Middle, {{-500, -400}}, {-500, -400}},
-    {"fast: a burst of moves", host::MouseButton::Left,
-     {{3, 1}, {9, 4}, {20, 9}, {41, 17}, {80, 33}, {150, 60}, {260, 95}, {300, 110}}, {300, 110}},
+    {"fast: a burst of moves",
+     host::MouseButton::Left,
+     {{3, 1}, {9, 4}, {20, 9}, {41, 17}, {80, 33}, {150, 60}, {260, 95}, {300, 110}},
+     {300, 110}},
 };
 
 TEST(Play, TheTitleStripDragsTheWindowWithAnyButton) {

@@ -21,28 +21,17 @@ struct PictureCase {
 };
 
 const PictureCase kPictures[] = {
-    {"Form1_ImageBk", 760, 520, 8, 128, kBlack},
-    {"Form1_imSource", 32, 32, 8, 256, {}},
-    {"Form1_imUp", 32, 32, 8, 256, {}},
-    {"Form1_imDown", 32, 32, 8, 256, {}},
-    {"Form1_imLeft", 32, 32, 8, 256, {}},
-    {"Form1_imRight", 32, 32, 8, 256, {}},
-    {"Form1_bmpLevel", 60, 30, 24, 0, kKey},
-    {"Form1_bmpLevelNumbers", 200, 34, 8, 33, kKey},
-    {"Form1_OutlookBtn1", 15, 12, 8, 4, kWhite},
-    {"Form1_OutlookBtn2", 15, 12, 8, 76, kWhite},
-    {"Form1_OutlookBtn3", 50, 22, 24, 0, kKey},
-    {"Form1_OutlookBtn4", 50, 22, 24, 0, kKey},
-    {"Form1_OutlookBtn5", 36, 22, 24, 0, kKey},
-    {"Form1_OutlookBtn7", 64, 22, 24, 0, kKey},
-    {"frmAbout_imAbout", 447, 196, 8, 128, {}},
-    {"frmRules_imgEng", 500, 400, 8, 33, {}},
-    {"frmWin_Image1", 380, 131, 24, 0, {}},
-    {"frmFinish_Image1", 450, 301, 8, 33, {}},
-    {"frmOption_imAbout", 255, 167, 24, 0, {}},
-    {"frmOption_imCheck", 31, 29, 24, 0, {}},
-    {"frmOption_imUncheck", 31, 29, 24, 0, {}},
-    {"qz", 32, 32, 8, 256, {}},
+    {"Form1_ImageBk", 760, 520, 8, 128, kBlack}, {"Form1_imSource", 32, 32, 8, 256, {}},
+    {"Form1_imUp", 32, 32, 8, 256, {}},          {"Form1_imDown", 32, 32, 8, 256, {}},
+    {"Form1_imLeft", 32, 32, 8, 256, {}},        {"Form1_imRight", 32, 32, 8, 256, {}},
+    {"Form1_bmpLevel", 60, 30, 24, 0, kKey},     {"Form1_bmpLevelNumbers", 200, 34, 8, 33, kKey},
+    {"Form1_OutlookBtn1", 15, 12, 8, 4, kWhite}, {"Form1_OutlookBtn2", 15, 12, 8, 76, kWhite},
+    {"Form1_OutlookBtn3", 50, 22, 24, 0, kKey},  {"Form1_OutlookBtn4", 50, 22, 24, 0, kKey},
+    {"Form1_OutlookBtn5", 36, 22, 24, 0, kKey},  {"Form1_OutlookBtn7", 64, 22, 24, 0, kKey},
+    {"frmAbout_imAbout", 447, 196, 8, 128, {}},  {"frmRules_imgEng", 500, 400, 8, 33, {}},
+    {"frmWin_Image1", 380, 131, 24, 0, {}},      {"frmFinish_Image1", 450, 301, 8, 33, {}},
+    {"frmOption_imAbout", 255, 167, 24, 0, {}},  {"frmOption_imCheck", 31, 29, 24, 0, {}},
+    {"frmOption_imUncheck", 31, 29, 24, 0, {}},  {"qz", 32, 32, 8, 256, {}},
 };
 
 TEST(Pictures, EachHasItsSizeDepthPaletteAndTransparentColour) {
@@ -126,7 +115,7 @@ TEST(Pictures, CloseSignIsACrossFromCornerToCorner) {
     int x, y;
     bool black;
   };
-  const Probe probes[] = {{2, 1, true},   {12, 1, true}, {2, 10, true}, {12, 10, true}, {7, 5, true},
+  const Probe probes[] = {{2, 1, true},   {12, 1, true}, {2, 10, true},  {12, 10, true},  {7, 5, true},
                           {7, 6, true},   {0, 0, false}, {14, 0, false}, {14, 11, false}, {7, 1, false},
                           {7, 10, false}, {1, 5, false}, {13, 6, false}};
   for (const Probe& probe : probes)
@@ -215,7 +204,7 @@ TEST(Pictures, BackgroundLetteringStaysInItsPlaces) {
     Box area, lettering;
   };
   const Region regions[] = {
-      {{10, 10, 748, 30}, {18, 12, 148, 28}},    // inside the title strip's edges
+      {{10, 10, 748, 30}, {18, 12, 148, 28}},      // inside the title strip's edges
       {{8, 400, 751, 511}, {545, 418, 602, 435}},  // below the boards
   };
   for (const Region& r : regions) {

@@ -18,8 +18,8 @@ struct SoundCase {
 };
 
 const SoundCase kSounds[] = {
-    {"START", 2, 44100, 1915, 7704},  {"FLY", 2, 44100, 7256, 29068},     {"CLUCK", 2, 44100, 1072, 4332},
-    {"NEW", 2, 44100, 1812, 7292},    {"WIN", 1, 22050, 135833, 271916},
+    {"START", 2, 44100, 1915, 7704}, {"FLY", 2, 44100, 7256, 29068},    {"CLUCK", 2, 44100, 1072, 4332},
+    {"NEW", 2, 44100, 1812, 7292},   {"WIN", 1, 22050, 135833, 271916},
 };
 
 bool TagIs(const unsigned char* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }

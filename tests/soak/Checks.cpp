@@ -52,8 +52,8 @@ class Report {
 };
 
 bool AtCellPixels(const TKwado* cube, int x, int y) {
-  return cube->Left() == Geometry::CellEdge(x) && cube->Top() == Geometry::CellEdge(y) &&
-         cube->Width() == kCube && cube->Height() == kCube;
+  return cube->Left() == Geometry::CellEdge(x) && cube->Top() == Geometry::CellEdge(y) && cube->Width() == kCube &&
+         cube->Height() == kCube;
 }
 
 // One board: its grid against the cubes on its panel. `spares` is how many
@@ -69,7 +69,8 @@ void CheckBoard(Report& r, const char* name, const TCubeGrid& grid, TWinControl*
     for (int y = 0; y <= kSize; ++y) {
       TKwado* entry = grid[x][y];
       if (!entry) {
-        if (x >= 1 && y >= 1 && Rules::IsBorder(x, y)) r.Fail() << name << ": border cell (" << x << ", " << y << ") is empty";
+        if (x >= 1 && y >= 1 && Rules::IsBorder(x, y))
+          r.Fail() << name << ": border cell (" << x << ", " << y << ") is empty";
         continue;
       }
       if (x == 0 || y == 0) {
@@ -77,8 +78,8 @@ void CheckBoard(Report& r, const char* name, const TCubeGrid& grid, TWinControl*
       } else if (!Has(cubes, entry)) {
         r.Fail() << name << ": cell (" << x << ", " << y << ") names a cube that is not on " << panel->Name();
       } else if (entry->X() != x || entry->Y() != y) {
-        r.Fail() << name << ": cell (" << x << ", " << y << ") names the cube of (" << entry->X() << ", "
-                 << entry->Y() << ")";
+        r.Fail() << name << ": cell (" << x << ", " << y << ") names the cube of (" << entry->X() << ", " << entry->Y()
+                 << ")";
       } else if (!AtCellPixels(entry, x, y)) {
         r.Fail() << name << ": the cube of (" << x << ", " << y << ") stands at " << entry->Left() << ", "
                  << entry->Top() << " size " << entry->Width() << " x " << entry->Height();
@@ -127,8 +128,8 @@ void CheckSample(Report& r) {
         return;
       }
   if (Form1->bmpLevelNumbersD->ImageNum() != LevelNo / 10 || Form1->bmpLevelNumbers->ImageNum() != LevelNo % 10)
-    r.Fail() << "the level display shows " << Form1->bmpLevelNumbersD->ImageNum()
-             << Form1->bmpLevelNumbers->ImageNum() << " on level " << LevelNo;
+    r.Fail() << "the level display shows " << Form1->bmpLevelNumbersD->ImageNum() << Form1->bmpLevelNumbers->ImageNum()
+             << " on level " << LevelNo;
 }
 
 void CheckWindow(Report& r, const host::FakeHost& fake) {
@@ -139,8 +140,8 @@ void CheckWindow(Report& r, const host::FakeHost& fake) {
   if (!window) {
     r.Fail() << "the main window has no host window";
   } else if (window->position != host::Point{Form1->Left(), Form1->Top()}) {
-    r.Fail() << "the main window stands at " << window->position.x << ", " << window->position.y
-             << " but Form1 says " << Form1->Left() << ", " << Form1->Top();
+    r.Fail() << "the main window stands at " << window->position.x << ", " << window->position.y << " but Form1 says "
+             << Form1->Left() << ", " << Form1->Top();
   }
 }
 

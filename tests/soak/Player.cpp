@@ -130,7 +130,8 @@ std::string Player::Verify() {
     fail() << "the window stands at " << formAt.x << ", " << formAt.y << ", not at " << expect_.formAt->x << ", "
            << expect_.formAt->y << " (the capture is "
            << (GetCaptureControl() ? GetCaptureControl()->Name() : std::string("nowhere")) << ")";
-  if (expect_.open && !(expect_.open->Visible() && expect_.open->Modal())) fail() << expect_.open->Name() << " is not open";
+  if (expect_.open && !(expect_.open->Visible() && expect_.open->Modal()))
+    fail() << expect_.open->Name() << " is not open";
   if (expect_.closed && expect_.closed->Visible()) fail() << expect_.closed->Name() << " is still open";
   if (expect_.soundOn && SoundOn != *expect_.soundOn) fail() << "SoundOn is " << SoundOn;
   if (frmOption->Visible() && (frmOption->imCheck->Visible() != SoundOn || frmOption->imUncheck->Visible() == SoundOn))
@@ -148,7 +149,8 @@ std::string Player::Verify() {
     fail() << "not a bare field on level " << *expect_.freshLevel << " but level " << LevelNo << " with "
            << harness::CubesOn(Form1->pnlWork) << " cubes";
   if (expect_.noLaunch && FlyingCube) fail() << "a cube took off";
-  if (!soundOnBefore_ && !SoundOn && audio_.Sounds().size() != soundsBefore_) fail() << "a sound played with the sound off";
+  if (!soundOnBefore_ && !SoundOn && audio_.Sounds().size() != soundsBefore_)
+    fail() << "a sound played with the sound off";
   if (move_ && !FlyingCube) {
     // A solved level rebuilds the field; the move is then no longer to be seen.
     const Rules::Board now = BoardOf(WorkGrid);
@@ -300,7 +302,11 @@ void Player::PlayMain() {
     case 3: OtherButtonOnCell(); break;
     case 4: PressCell(); break;
     case 5: Hover(); break;
-    case 6: case 7: case 8: case 9: case 10: ClickButton(choice - 6); break;
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10: ClickButton(choice - 6); break;
     case 11: Drag(); break;
     case 12: PressStrip(); break;
     case 13: StrayClick("a click on the background"); break;
@@ -374,7 +380,8 @@ void Player::OtherButtonOnCell() {
   const host::MouseButton button = Chance(50) ? host::MouseButton::Right : host::MouseButton::Middle;
   Note("right or middle click on a field cell");
   expect_.noLaunch = !FlyingCube;
-  Click(CellPixel(Form1->pnlWork, Uniform(1, 10), Uniform(1, 10), Uniform(0, kCube - 1), Uniform(0, kCube - 1)), button);
+  Click(CellPixel(Form1->pnlWork, Uniform(1, 10), Uniform(1, 10), Uniform(0, kCube - 1), Uniform(0, kCube - 1)),
+        button);
 }
 
 // A press held over ticks; a later step releases it, on the cube or away.
@@ -451,7 +458,7 @@ void Player::PressStrip() {
 void Player::PlayHeld() {
   const Held held = *held_;
   const bool release = sent_ >= events_ || Chance(35);
-  const host::Point p = held.strip ? host::Point{held.press.x + Uniform(-300, 300), held.press.y + Uniform(-200, 200)}
+  const host::Point p = held.strip   ? host::Point{held.press.x + Uniform(-300, 300), held.press.y + Uniform(-200, 200)}
                         : Chance(50) ? held.press
                                      : RandomOnMain();
   if (held.strip && GetCaptureControl() == Form1->pnlCaption)

@@ -65,7 +65,7 @@ class Player {
   struct Held {
     host::MouseButton button;
     host::Point press;
-    bool strip;            // on the title strip: the window follows the pointer
+    bool strip;  // on the title strip: the window follows the pointer
     host::Point formAtPress;
   };
 

@@ -50,24 +50,29 @@ class Replay {
   // rounds and count as the program's memory.
   void SoundOff() {
     fake_.Click(Centre(Form1->OutlookBtn7));
-    WaitFor([] { return frmOption->Modal(); }, "Options to open", [this] {
-      fake_.Click(Centre(frmOption->imCheck));
-      WaitFor([] { return !SoundOn; }, "the sound to go off", [this] {
-        fake_.Click(Centre(frmOption->OutlookBtn1));
-        WaitFor([] { return !frmOption->Visible(); }, "Options to close", [this] { NextClick(); });
-      });
-    });
+    WaitFor([] { return frmOption->Modal(); }, "Options to open",
+            [this] {
+              fake_.Click(Centre(frmOption->imCheck));
+              WaitFor([] { return !SoundOn; }, "the sound to go off",
+                      [this] {
+                        fake_.Click(Centre(frmOption->OutlookBtn1));
+                        WaitFor([] { return !frmOption->Visible(); }, "Options to close", [this] { NextClick(); });
+                      });
+            });
   }
 
   void NextClick() {
-    if (const std::string broken = soak::Broken(fake_); !broken.empty()) return Fail(Where(level_, next_) + ": " + broken);
+    if (const std::string broken = soak::Broken(fake_); !broken.empty())
+      return Fail(Where(level_, next_) + ": " + broken);
     const std::vector<Rules::Cell>& clicks = solutions_.at(level_);
     if (frmWin->Visible() || frmFinish->Visible())
-      return Fail(Where(level_, next_) + ": solved before the last of its " + std::to_string(clicks.size()) + " clicks");
+      return Fail(Where(level_, next_) + ": solved before the last of its " + std::to_string(clicks.size()) +
+                  " clicks");
     if (LevelNo != level_) return Fail(Where(level_, next_) + ": the program is on level " + std::to_string(LevelNo));
     if (next_ == clicks.size()) {
       TForm* window = level_ == LevelCount ? static_cast<TForm*>(frmFinish) : static_cast<TForm*>(frmWin);
-      return WaitFor([window] { return window->Modal(); }, "the window of the solved level", [this] { CloseSuccess(); });
+      return WaitFor([window] { return window->Modal(); }, "the window of the solved level",
+                     [this] { CloseSuccess(); });
     }
     const Rules::Cell cell = clicks[next_++];
     const Rules::Board before = BoardOf(WorkGrid);
@@ -75,10 +80,12 @@ class Replay {
     if (after == before) return Fail(Where(level_, next_) + ": a click on a cube that cannot move");
     fake_.Click(harness::FieldCell(cell.X, cell.Y));
     ++clicks_;
-    WaitFor([] { return FlyingCube == nullptr; }, "the move to end", [this, after] {
-      if (BoardOf(WorkGrid) != after) return Fail(Where(level_, next_) + ": the move ended elsewhere than the rules say");
-      NextClick();
-    });
+    WaitFor([] { return FlyingCube == nullptr; }, "the move to end",
+            [this, after] {
+              if (BoardOf(WorkGrid) != after)
+                return Fail(Where(level_, next_) + ": the move ended elsewhere than the rules say");
+              NextClick();
+            });
   }
 
   void CloseSuccess() {
@@ -86,7 +93,8 @@ class Replay {
     fake_.Click(Centre(picture));
     const int following = level_ % LevelCount + 1;
     WaitFor([picture, following] { return !picture->Parent()->Visible() && LevelNo == following; },
-            "the next level after the solved one's window", [this, following] {
+            "the next level after the solved one's window",
+            [this, following] {
               level_ = following;
               next_ = 0;
               if (level_ == 1) memory_.push_back(ResidentKb());
@@ -135,8 +143,8 @@ TEST(Levels, EveryLevelThreeTimesByItsStoredSolution) {
     EXPECT_EQ(RunProgram(), 0);
     ASSERT_TRUE(replay.Done());
     const std::vector<long>& kb = replay.Memory();
-    std::printf("levels: %d rounds, %d clicks; resident after each round: %ld, %ld, %ld kB\n", kRounds,
-                replay.Clicks(), kb[0], kb[1], kb[2]);
+    std::printf("levels: %d rounds, %d clicks; resident after each round: %ld, %ld, %ld kB\n", kRounds, replay.Clicks(),
+                kb[0], kb[1], kb[2]);
 #if defined(__SANITIZE_ADDRESS__)
     // The address sanitizer holds freed memory back for a while, so resident
     // memory says nothing here; its leak check at the end of the run does.

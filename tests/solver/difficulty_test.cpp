@@ -51,7 +51,7 @@ TEST(Symmetries, AreTheEightMovesOfTheSquareCellByCell) {
 }
 
 TEST(Symmetries, FullySymmetricOnlyUnderAllEight) {
-  EXPECT_TRUE(Solver::FullySymmetric(Level(6)));   // the ring
+  EXPECT_TRUE(Solver::FullySymmetric(Level(6)));  // the ring
   EXPECT_TRUE(Solver::FullySymmetric(Level(9)));
   EXPECT_FALSE(Solver::FullySymmetric(Level(1)));  // two columns: a quarter turn makes rows
   EXPECT_FALSE(Solver::FullySymmetric(Level(3)));
@@ -87,8 +87,7 @@ TEST(Distance, TheNearestIsTheFirstClosestBoardPassingOverTheSkippedOne) {
     int Number;
     int Distance;
   };
-  const Case cases[] = {
-      {a, 0, 1, 0}, {a, 1, 3, 0}, {b, 2, 4, 0}, {With({{5, 5}}), 0, 1, 2}, {With({{3, 2}}), 0, 2, 1}};
+  const Case cases[] = {{a, 0, 1, 0}, {a, 1, 3, 0}, {b, 2, 4, 0}, {With({{5, 5}}), 0, 1, 2}, {With({{3, 2}}), 0, 2, 1}};
   for (const Case& k : cases) {
     const Solver::Nearest nearest = Solver::NearestOf(k.Layout, boards, k.Skip);
     EXPECT_EQ(nearest.Number, k.Number) << k.Layout.Inner << " skipping " << k.Skip;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/solver/RunTool.h"
 #include "game/solver/Drafts.h"
+#include "tests/solver/RunTool.h"
 
 namespace {
 

@@ -58,8 +58,8 @@ TEST(SolverUnclick, FindsEveryMoveThatEndsOnABoardAndNoOther) {
     for (const Rules::Cell& click : Rules::ActiveClicks(before)) {
       const Board after = Rules::Click(before, click.X, click.Y);
       const std::vector<Solver::Undo> undos = Solver::Unclick(after);
-      ASSERT_TRUE(Lists(undos, before, click)) << "missing " << click.X << "," << click.Y << " from " << std::hex
-                                               << before.Inner << " to " << after.Inner;
+      ASSERT_TRUE(Lists(undos, before, click))
+          << "missing " << click.X << "," << click.Y << " from " << std::hex << before.Inner << " to " << after.Inner;
       for (const Solver::Undo& undo : undos) {
         ASSERT_NE(undo.Before, after);
         ASSERT_EQ(Rules::Click(undo.Before, undo.Click.X, undo.Click.Y), after)

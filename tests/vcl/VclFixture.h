@@ -27,8 +27,7 @@ constexpr TColor kAqua = RGBColor(0, 255, 255);
 // Paints its client area in one colour; logs enter and leave as "name:enter".
 class Box : public TGraphicControl {
  public:
-  Box(TWinControl* parent, const TRect& r, TColor fill, Log* events = nullptr,
-      const std::string& name = "")
+  Box(TWinControl* parent, const TRect& r, TColor fill, Log* events = nullptr, const std::string& name = "")
       : TGraphicControl(parent), color(fill), log(events) {
     SetName(name);
     SetBoundsRect(r);

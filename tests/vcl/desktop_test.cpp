@@ -97,9 +97,9 @@ TEST_F(VclTest, TheDragStripIsTheDragControlOutsideItsChildrenWhileTheFormTakesI
     host::Point at;
     bool drags;
   } cases[] = {
-      {{115, 65}, true}, {{259, 79}, true},   // the strip's corners
-      {{235, 65}, false},                     // its button
-      {{105, 65}, false}, {{115, 85}, false}, // the form around it
+      {{115, 65}, true},  {{259, 79}, true},   // the strip's corners
+      {{235, 65}, false},                      // its button
+      {{105, 65}, false}, {{115, 85}, false},  // the form around it
   };
   for (const Case& c : cases) EXPECT_EQ(fake.InDragStrip(c.at), c.drags) << c.at.x << "," << c.at.y;
 

@@ -42,7 +42,11 @@ TForm* MakeForm(Log* log, const std::string& name, int left, int top, int width,
 // missed, and then the grid goes on where it was.
 TEST_F(VclTest, ATimerTicksAtMostEveryTenMillisecondsAndNeverCatchesUp) {
   const std::vector<std::uint8_t> sound = Wav(35);
-  struct Case { unsigned interval; int holdingTick; std::vector<std::uint64_t> seen; };
+  struct Case {
+    unsigned interval;
+    int holdingTick;
+    std::vector<std::uint64_t> seen;
+  };
   const Case cases[] = {
       {1, 0, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
       {25, 0, {25, 50, 75, 100}},
@@ -208,7 +212,7 @@ TEST_F(VclTest, NestedModalWindowsBlockTheOthersAndHandActivationBack) {
     EXPECT_TRUE(b->Active());
     fake.Click(At(b, 20, 20));  // closes b
   });
-  fake.At(t0 + 60, [&] { fake.Click(At(a, 60, 60)); });     // ends a with mrOk
+  fake.At(t0 + 60, [&] { fake.Click(At(a, 60, 60)); });  // ends a with mrOk
   Application->ProcessMessagesUntil(t0 + 100);
 
   EXPECT_EQ(log, (Log{"main", "main:click", "a", "a:click", "b", "a", "main"}));
@@ -247,7 +251,10 @@ TEST_F(VclTest, AFormCentredOnTheMainFormKeepsItsFirstPlace) {
 }
 
 TEST(VclDesktop, ADesktopCentredFormIsPlacedAtItsFirstShowingNeverAtANegativePlace) {
-  struct Case { int desktopW, desktopH, w, h; TPoint expected; };
+  struct Case {
+    int desktopW, desktopH, w, h;
+    TPoint expected;
+  };
   const Case cases[] = {
       {1280, 1024, 760, 520, {260, 252}},
       {1001, 600, 200, 100, {400, 250}},

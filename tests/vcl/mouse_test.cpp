@@ -41,7 +41,10 @@ TEST_F(VclTest, MouseGoesToTheTopmostEnabledWindowlessControlUnderThePoint) {
   logDown(disabled);
   ShowMain();
 
-  struct Case { int x, y; const char* expected; };
+  struct Case {
+    int x, y;
+    const char* expected;
+  };
   for (const Case c : {Case{20, 20, "a"}, Case{45, 45, "b"}, Case{55, 55, "b"}, Case{150, 100, "form"}}) {
     log.clear();
     fake.Click(At(form, c.x, c.y));
@@ -65,7 +68,11 @@ TEST_F(VclTest, ADisabledPanelPassesTheMouseToItsParentsControlBeneath) {
   onPanel->LogMouse();
   ShowMain();
 
-  struct Case { bool enabled; int x, y; const char* expected; };
+  struct Case {
+    bool enabled;
+    int x, y;
+    const char* expected;
+  };
   for (const Case c : {Case{true, 30, 30, "onPanel:click"}, Case{true, 90, 90, "panel:click"},
                        Case{false, 30, 30, "beneath:click"}, Case{false, 90, 90, ""}}) {
     panel->SetEnabled(c.enabled);
@@ -92,9 +99,9 @@ TEST_F(VclTest, APressCapturesTheMouseUntilTheReleaseEvenOutsideTheWindow) {
   Idle();
   EXPECT_EQ(GetCaptureControl(), box);
   EXPECT_TRUE(fake.MouseCaptured());
-  fake.MoveMouse(At(form, 60, 20));   // over the other box
+  fake.MoveMouse(At(form, 60, 20));  // over the other box
   Idle();
-  fake.MoveMouse({5, 5});             // outside the window
+  fake.MoveMouse({5, 5});  // outside the window
   Idle();
   fake.ReleaseMouse({5, 5});
   Idle();
@@ -113,7 +120,11 @@ TEST_F(VclTest, TheLeftButtonClicksOnlyWhenReleasedInsideAndOtherButtonsNever) {
   box->LogMouse();
   ShowMain();
 
-  struct Case { host::MouseButton button; int releaseX; Log expected; };
+  struct Case {
+    host::MouseButton button;
+    int releaseX;
+    Log expected;
+  };
   const Case cases[] = {
       {host::MouseButton::Left, 20, {"box:down@10,10", "box:click", "box:up@10,10"}},
       {host::MouseButton::Left, 45, {"box:down@10,10", "box:up@35,10"}},
@@ -140,7 +151,13 @@ TEST_F(VclTest, ADoubleClickGivesOneClick) {
   box->OnDblClick = [&](TObject*) { log.push_back("box:dblclick"); };
   ShowMain();
 
-  struct Case { bool doubleClicks; std::uint64_t gap; int dx; int clicks; bool dbl; };
+  struct Case {
+    bool doubleClicks;
+    std::uint64_t gap;
+    int dx;
+    int clicks;
+    bool dbl;
+  };
   const Case cases[] = {
       {true, 100, 0, 1, true},    // the second press is a double click
       {true, 100, 4, 1, true},    // within 4 pixels
@@ -150,7 +167,10 @@ TEST_F(VclTest, ADoubleClickGivesOneClick) {
   };
   for (const Case& c : cases) {
     TControlStyle style = box->ControlStyle();
-    if (c.doubleClicks) style << csDoubleClicks; else style >> csDoubleClicks;
+    if (c.doubleClicks)
+      style << csDoubleClicks;
+    else
+      style >> csDoubleClicks;
     box->SetControlStyle(style);
     log.clear();
     fake.Click(At(form, 20, 20));
@@ -161,7 +181,8 @@ TEST_F(VclTest, ADoubleClickGivesOneClick) {
     const auto count = [&](const std::string& s) { return std::count(log.begin(), log.end(), s); };
     EXPECT_EQ(count("box:click"), c.clicks) << c.gap << " " << c.dx << " " << c.doubleClicks;
     EXPECT_EQ(count("box:dblclick"), c.dbl ? 1 : 0);
-    EXPECT_EQ(std::any_of(log.begin(), log.end(), [](const std::string& s) { return s.find("box:down2") == 0; }), c.dbl);
+    EXPECT_EQ(std::any_of(log.begin(), log.end(), [](const std::string& s) { return s.find("box:down2") == 0; }),
+              c.dbl);
     Application->ProcessMessagesUntil(fake.Now() + 1000);
   }
 }
@@ -175,7 +196,10 @@ TEST_F(VclTest, EnterAndLeaveFollowThePointerWhenTheLoopIsIdle) {
   b->SetEnabled(false);  // windowless controls count for the hover enabled or not
   ShowMain();
 
-  struct Step { host::Point where; Log expected; };
+  struct Step {
+    host::Point where;
+    Log expected;
+  };
   const Step steps[] = {
       {At(form, 20, 20), {"a:enter"}},
       {At(form, 25, 25), {}},
@@ -211,7 +235,11 @@ TEST_F(VclTest, ARestingPointerFollowsEveryChangeBeneathIt) {
       {"nothing", [](Box*) {}, {}},
       {"a hidden", [](Box* a) { a->Hide(); }, {"a:leave", "back:enter"}},
       {"a moved away", [](Box* a) { a->SetBounds(100, 100, 30, 30); }, {"a:leave", "back:enter"}},
-      {"a box made over it", [&](Box*) { new Box(form, {15, 15, 30, 30}, clRed, &log, "c"); }, {"a:leave", "c:enter"}},
+      {"a box made over it",
+       [&](Box*) {
+         new Box(form, {15, 15, 30, 30}, clRed, &log, "c");
+       },
+       {"a:leave", "c:enter"}},
       {"a box put over it", [&](Box*) { b->SetParent(form); }, {"a:leave", "b:enter"}},
       {"a's cursor set", [](Box* a) { a->SetCursor(crHandPoint); }, {}, host::Cursor::Hand},
       {"the form moved", [&](Box*) { form->SetBounds(70, 50, 200, 150); }, {"a:leave", "back:enter"}},
@@ -279,7 +307,8 @@ TEST_F(VclTest, AControlFreedInItsOwnClickIsNotTouchedAgain) {
   EXPECT_EQ(GetCaptureControl(), nullptr);
   EXPECT_EQ(std::count(log.begin(), log.end(), "cube:click"), 1);
   EXPECT_EQ(std::count(log.begin(), log.end(), "killer:click"), 1);
-  EXPECT_TRUE(std::none_of(log.begin(), log.end(), [](const std::string& s) { return s.find(":up") != std::string::npos; }));
+  EXPECT_TRUE(
+      std::none_of(log.begin(), log.end(), [](const std::string& s) { return s.find(":up") != std::string::npos; }));
   EXPECT_EQ(Screen(form, 20, 20), Px(clWhite));
   EXPECT_EQ(Screen(form, 60, 20), Px(clWhite));
 }

@@ -61,26 +61,27 @@ INSTANTIATE_TEST_SUITE_P(Buffers, PaintTest, ::testing::Bool(),
 TEST_P(PaintTest, ChildrenPaintInZOrderClippedToTheirRectanglesAndParents) {
   TForm* form = MainForm();
   new Box(form, {10, 10, 50, 50}, clRed);
-  new Box(form, {30, 30, 70, 70}, kBlue);           // later: above the red one
-  new Spill(form, {120, 10, 140, 30}, clLime);        // paints everywhere, shows only inside
+  new Box(form, {30, 30, 70, 70}, kBlue);       // later: above the red one
+  new Spill(form, {120, 10, 140, 30}, clLime);  // paints everywhere, shows only inside
   auto* panel = new TPanel(form);
   panel->SetBounds(100, 80, 80, 60);
   panel->SetBevelOuter(bvNone);
   panel->SetColor(kYellow);
   panel->SetParent(form);
-  new Box(panel, {-10, 10, 20, 30}, kFuchsia);      // reaches out of the panel
-  new Box(form, {90, 90, 130, 130}, kAqua);         // windowless: stays below the panel
+  new Box(panel, {-10, 10, 20, 30}, kFuchsia);  // reaches out of the panel
+  new Box(form, {90, 90, 130, 130}, kAqua);     // windowless: stays below the panel
   ShowMain();
 
-  struct Case { int x, y; TColor expected; };
-  const Case cases[] = {
-      {15, 15, clRed},    {45, 45, kBlue},  {65, 65, kBlue},   {115, 15, clWhite},
-      {125, 15, clLime},  {145, 15, clWhite}, {125, 35, clWhite}, {101, 95, kFuchsia},
-      {95, 95, kAqua},   {115, 95, kFuchsia}, {125, 95, kYellow}, {125, 125, kYellow},
-      {95, 135, clWhite},
+  struct Case {
+    int x, y;
+    TColor expected;
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Screen(form, c.x, c.y), Px(c.expected)) << "at " << c.x << "," << c.y;
+  const Case cases[] = {
+      {15, 15, clRed},    {45, 45, kBlue},     {65, 65, kBlue},     {115, 15, clWhite}, {125, 15, clLime},
+      {145, 15, clWhite}, {125, 35, clWhite},  {101, 95, kFuchsia}, {95, 95, kAqua},    {115, 95, kFuchsia},
+      {125, 95, kYellow}, {125, 125, kYellow}, {95, 135, clWhite},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Screen(form, c.x, c.y), Px(c.expected)) << "at " << c.x << "," << c.y;
 }
 
 TEST_P(PaintTest, MovingAControlRepaintsItsOldAndItsNewPlace) {
@@ -97,7 +98,10 @@ TEST_P(PaintTest, MovingAControlRepaintsItsOldAndItsNewPlace) {
 }
 
 TEST_P(PaintTest, AnEraseHandlerThatDoesNothingLeavesThePixelsThatWereThere) {
-  struct Case { bool bare; TColor expected; };
+  struct Case {
+    bool bare;
+    TColor expected;
+  };
   for (const Case c : {Case{true, clRed}, Case{false, kYellow}}) {
     TForm* form = new TForm(Application);
     form->SetBounds(0, 0, 100, 100);

@@ -63,8 +63,8 @@ TEST_F(WinCalls, ShellHandsOnlyAddressesToTheLinkOpener) {
   };
   std::size_t expected = 0;
   for (const Case& c : cases) {
-    auto result = reinterpret_cast<std::uintptr_t>(
-        ShellExecuteA(nullptr, c.operation, c.file, nullptr, nullptr, SW_SHOWNORMAL));
+    auto result =
+        reinterpret_cast<std::uintptr_t>(ShellExecuteA(nullptr, c.operation, c.file, nullptr, nullptr, SW_SHOWNORMAL));
     EXPECT_EQ(result > 32, c.opened) << c.file;
     if (c.opened) ++expected;
     ASSERT_EQ(fake.Links().size(), expected) << c.file;

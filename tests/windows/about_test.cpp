@@ -64,12 +64,14 @@ TEST_F(AboutTest, OnlyTheLinkAreasShowTheHandCursor) {
 
 TEST_F(AboutTest, TheLinkAreasDrawNothingOverThePicture) {
   bool pictureOnly = false;
-  ShowModal(frmAbout, {{50, [&] {
+  ShowModal(frmAbout, {{50,
+                        [&] {
                           // The cursor rests on one link area, the other one is held down.
                           fake.MoveMouse(At(frmAbout, 220, 86));
                           fake.PressMouse(At(frmAbout, 220, 120));
                         }},
-                       {100, [&] {
+                       {100,
+                        [&] {
                           pictureOnly = Shows(frmAbout, 0, 0, frmAbout->imAbout->Picture());
                           fake.ReleaseMouse(At(frmAbout, 220, 20));  // away from it: no mail
                         }},
@@ -86,7 +88,8 @@ TEST_F(AboutTest, EachActivationSizesTheWindowToItsPicture) {
 
   int shownWidth = 0, shownHeight = 0, widthAfterRules = 0;
   bool activeAfterRules = false;
-  ShowModal(frmAbout, {{50, [&] {
+  ShowModal(frmAbout, {{50,
+                        [&] {
                           shownWidth = HostWindow(frmAbout).width;
                           shownHeight = HostWindow(frmAbout).height;
                           // Another modal window over About: when it closes, About

@@ -13,10 +13,8 @@ class OptionTest : public SideWindowsTest {
   Box Seen() {
     const bool crossed = Shows(frmOption, 166, 57, frmOption->imCheck->Picture());
     const bool empty = Shows(frmOption, 166, 57, frmOption->imUncheck->Picture());
-    if (crossed && !empty && frmOption->imCheck->Visible() && !frmOption->imUncheck->Visible())
-      return Box::Crossed;
-    if (empty && !crossed && frmOption->imUncheck->Visible() && !frmOption->imCheck->Visible())
-      return Box::Empty;
+    if (crossed && !empty && frmOption->imCheck->Visible() && !frmOption->imUncheck->Visible()) return Box::Crossed;
+    if (empty && !crossed && frmOption->imUncheck->Visible() && !frmOption->imCheck->Visible()) return Box::Empty;
     return Box::Wrong;
   }
   void ClickOk() { fake.Click(At(frmOption, kOkX, kOkY)); }
@@ -30,8 +28,10 @@ TEST_F(OptionTest, AClickOnTheBoxSwitchesTheSoundAtOnce) {
   std::vector<Look> seen;
   auto look = [&] { seen.push_back({SoundOn, Seen()}); };
   auto click = [&] { fake.Click(At(frmOption, kBoxX, kBoxY)); };
-  ShowModal(frmOption, {{50, look}, {100, click}, {150, look}, {200, click}, {250, look},
-                        {300, click}, {350, look}, {400, [&] { ClickOk(); }}});
+  ShowModal(frmOption,
+            {{50, look}, {100, click}, {150, look}, {200, click}, {250, look}, {300, click}, {350, look}, {400, [&] {
+                                                                                                             ClickOk();
+                                                                                                           }}});
   const std::vector<std::pair<bool, Box>> expected = {
       {true, Box::Crossed}, {false, Box::Empty}, {true, Box::Crossed}, {false, Box::Empty}};
   ASSERT_EQ(seen.size(), expected.size());
@@ -70,7 +70,8 @@ TEST_F(OptionTest, OnlyOkClosesTheWindowAndItChangesNothing) {
   const int picturePoints[][2] = {{5, 5}, {127, 20}, {40, 71}, {165, 71}, {198, 71}, {181, 56}, {254, 166}};
   bool open = false, sound = false;
   Box box = Box::Wrong;
-  ShowModal(frmOption, {{50, [&] {
+  ShowModal(frmOption, {{50,
+                         [&] {
                            for (const auto& p : picturePoints) fake.Click(At(frmOption, p[0], p[1]));
                          }},
                         {100, [&] {
@@ -91,7 +92,8 @@ TEST_F(OptionTest, OkIsARaisedButtonThatSinksWhilePressed) {
     const auto& w = HostWindow(frmOption);
     return w.frame[y * w.width + x];
   };
-  ShowModal(frmOption, {{50, [&] {
+  ShowModal(frmOption, {{50,
+                         [&] {
                            topLeft = pixel(88, 112);
                            bottomRight = pixel(176, 141);
                            fake.PressMouse(At(frmOption, kOkX, kOkY));

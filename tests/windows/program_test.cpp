@@ -49,8 +49,8 @@ class ProgramTest : public ::testing::Test {
   // window still open then is a failure.
   void RunProgramThrough() {
     Then(1000, [this] {
-      for (TForm* f : {static_cast<TForm*>(frmAbout), static_cast<TForm*>(frmRules),
-                       static_cast<TForm*>(frmWin), static_cast<TForm*>(frmOption)})
+      for (TForm* f : {static_cast<TForm*>(frmAbout), static_cast<TForm*>(frmRules), static_cast<TForm*>(frmWin),
+                       static_cast<TForm*>(frmOption)})
         if (f->Visible()) {
           ADD_FAILURE() << f->Name() << " is still open at the end";
           f->Close();
@@ -156,8 +156,7 @@ TEST_F(ProgramTest, ALevelSolvedBehindAboutOpensTheLevelSolvedWindowOverIt) {
   // Level 1 falls to eight launches from (5, 1) and eight from (6, 1); About
   // is opened while the last cube is still on its way.
   auto cell = [](int x, int y) { return Centre(WorkGrid[x][y]); };
-  for (int i = 0; i < 15; ++i)
-    Then(700, [&, i] { fake.Click(i < 8 ? cell(5, 1) : cell(6, 1)); });
+  for (int i = 0; i < 15; ++i) Then(700, [&, i] { fake.Click(i < 8 ? cell(5, 1) : cell(6, 1)); });
   bool flyingWhenAboutOpened = false;
   Then(700, [&] {
     fake.Click(cell(6, 1));

@@ -11,7 +11,8 @@ TEST_F(RulesTest, AClickAnywhereClosesRules) {
   const int points[][2] = {{0, 0}, {250, 200}, {499, 399}, {10, 390}};
   for (const auto& p : points) {
     bool picture = false, open = false;
-    ShowModal(frmRules, {{50, [&] {
+    ShowModal(frmRules, {{50,
+                          [&] {
                             picture = Shows(frmRules, 0, 0, frmRules->imgEng->Picture());
                             fake.Click(At(frmRules, p[0], p[1]));
                           }},
@@ -31,8 +32,7 @@ struct SuccessWindow {
 };
 
 const SuccessWindow kSuccessWindows[] = {
-    {"frmWin", [] { return static_cast<TForm*>(frmWin); }, [] { return frmWin->tm; },
-     [] { return frmWin->Image1; }},
+    {"frmWin", [] { return static_cast<TForm*>(frmWin); }, [] { return frmWin->tm; }, [] { return frmWin->Image1; }},
     {"frmFinish", [] { return static_cast<TForm*>(frmFinish); }, [] { return frmFinish->tm; },
      [] { return frmFinish->Image1; }},
 };

@@ -15,7 +15,7 @@ namespace {
 struct SideWindow {
   const char* name;
   TForm* (*form)();
-  const char* title;  // what the desktop names the window
+  const char* title;   // what the desktop names the window
   int closeX, closeY;  // the client point whose click closes the window
 };
 
@@ -43,20 +43,19 @@ struct Picture {
 void PrintTo(const Picture& p, std::ostream* os) { *os << p.name; }
 
 const Picture kPictures[] = {
-    {"About_imAbout", [] { return frmAbout->imAbout; }, [] { return static_cast<TForm*>(frmAbout); }, 0, 0, true,
-     true},
+    {"About_imAbout", [] { return frmAbout->imAbout; }, [] { return static_cast<TForm*>(frmAbout); }, 0, 0, true, true},
     {"Rules_imgEng", [] { return frmRules->imgEng; }, [] { return static_cast<TForm*>(frmRules); }, 0, 0, true, true},
     {"Win_Image1", [] { return frmWin->Image1; }, [] { return static_cast<TForm*>(frmWin); }, 0, 0, true, true},
     {"Finish_Image1", [] { return frmFinish->Image1; }, [] { return static_cast<TForm*>(frmFinish); }, 0, 0, true,
      true},
     {"Option_imAbout", [] { return frmOption->imAbout; }, [] { return static_cast<TForm*>(frmOption); }, 0, 0, true,
      true},
-    {"Option_imCheck", [] { return frmOption->imCheck; }, [] { return static_cast<TForm*>(frmOption); }, 166, 57,
-     true, true},
+    {"Option_imCheck", [] { return frmOption->imCheck; }, [] { return static_cast<TForm*>(frmOption); }, 166, 57, true,
+     true},
     {"Option_imUncheck", [] { return frmOption->imUncheck; }, [] { return static_cast<TForm*>(frmOption); }, 166, 57,
      false, true},
-    {"Option_imUncheck_sound_on", [] { return frmOption->imUncheck; },
-     [] { return static_cast<TForm*>(frmOption); }, 166, 57, true, false},
+    {"Option_imUncheck_sound_on", [] { return frmOption->imUncheck; }, [] { return static_cast<TForm*>(frmOption); },
+     166, 57, true, false},
 };
 
 class SideWindowTest : public SideWindowsTest, public ::testing::WithParamInterface<SideWindow> {};
@@ -75,7 +74,8 @@ TEST_P(SideWindowTest, ComesUpCentredOnTheMainWindowAtItsPicturesSizeAndClosesOn
     bool visible = false;
   } seen;
   bool open = false;
-  ShowModal(form, {{50, [&] {
+  ShowModal(form, {{50,
+                    [&] {
                       const auto& window = HostWindow(form);
                       seen = {window.position, window.width, window.height, window.title, window.visible};
                       fake.Click(At(form, w.closeX, w.closeY));
@@ -86,8 +86,8 @@ TEST_P(SideWindowTest, ComesUpCentredOnTheMainWindowAtItsPicturesSizeAndClosesOn
   EXPECT_TRUE(seen.visible);
   EXPECT_EQ(seen.width, width);
   EXPECT_EQ(seen.height, height);
-  EXPECT_EQ(seen.position, (host::Point{kMainLeft + (mainForm->Width() - width) / 2,
-                                        kMainTop + (mainForm->Height() - height) / 2}));
+  EXPECT_EQ(seen.position,
+            (host::Point{kMainLeft + (mainForm->Width() - width) / 2, kMainTop + (mainForm->Height() - height) / 2}));
   EXPECT_EQ(seen.title, w.title);
   EXPECT_FALSE(open) << "the click at " << w.closeX << "," << w.closeY << " left it open";
 }

@@ -31,7 +31,7 @@ class X11WaitTest : public ::testing::Test {
     other = XOpenDisplay(nullptr);
     ASSERT_NE(other, nullptr);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // as the host has it: SDL queues the message
-    SDL_PumpEvents();  // what creating the window brought
+    SDL_PumpEvents();                            // what creating the window brought
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     wait = std::make_unique<host::X11Wait>(window);
     made = SDL_GetTicks64();

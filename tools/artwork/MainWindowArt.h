@@ -16,8 +16,8 @@ Image Cube(Arrow arrow);
 // The cube with the right arrow at `size` pixels, for the desktop's larger icons.
 Image IconCube(int size);
 
-Image LevelLabel();   // "Level:" on the key colour
-Image LevelDigits();  // 0 to 9, one per 20-pixel frame
+Image LevelLabel();                       // "Level:" on the key colour
+Image LevelDigits();                      // 0 to 9, one per 20-pixel frame
 Image Word(const char* text, int width);  // a button's word, 22 pixels high
 
 Image MinimiseSign();

@@ -19,12 +19,11 @@ Shape Polygon(std::vector<Point> corners);
 Shape RoundedRect(double left, double top, double right, double bottom, double radius);
 Shape Stroke(Point from, Point to, double halfWidth);  // a line with round ends
 Shape Union(Shape a, Shape b);
-Shape Grow(Shape shape, double by);   // pushes the edge outwards
+Shape Grow(Shape shape, double by);         // pushes the edge outwards
 Shape Ring(Shape shape, double halfWidth);  // a band along the edge
 
 // Paints the shape within the pixel rectangle [left, right) x [top, bottom).
-void Fill(Image& image, const Shape& shape, Rgb colour, int left, int top, int right, int bottom,
-          double opacity = 1);
+void Fill(Image& image, const Shape& shape, Rgb colour, int left, int top, int right, int bottom, double opacity = 1);
 void Fill(Image& image, const Shape& shape, Rgb colour, double opacity = 1);  // whole image
 
 // A frame of `light` and `dark` rings, outermost first, on [left, right) x

@@ -129,16 +129,24 @@ Image RulesPicture() {
   };
 
   title("The goal");
-  paragraph("Repeat on the left half of the window the picture that the right half shows. "
-            "When the inside of your field matches the sample, the level is solved and the next "
-            "one begins. There are 30 levels.", false);
+  paragraph(
+      "Repeat on the left half of the window the picture that the right half shows. "
+      "When the inside of your field matches the sample, the level is solved and the next "
+      "one begins. There are 30 levels.",
+      false);
   title("How to play");
-  paragraph("The arrow on a cube shows the direction in which the cube moves when you click it. "
-            "A cube without an arrow cannot move.", true);
-  paragraph("A cube can move only when exactly one direction is free, that is, when cubes "
-            "surround it on the other sides.", true);
-  paragraph("A moving cube that runs into another cube stops, and the cube it hit moves on "
-            "until it touches another cube. With that second hit the movement ends.", true);
+  paragraph(
+      "The arrow on a cube shows the direction in which the cube moves when you click it. "
+      "A cube without an arrow cannot move.",
+      true);
+  paragraph(
+      "A cube can move only when exactly one direction is free, that is, when cubes "
+      "surround it on the other sides.",
+      true);
+  paragraph(
+      "A moving cube that runs into another cube stops, and the cube it hit moves on "
+      "until it touches another cube. With that second hit the movement ends.",
+      true);
   paragraph("Clear sets the field back to its border of cubes.", true);
   if (last > 362) throw std::logic_error("the rules run into their closing line");
   Centred(image, Font("DejaVuSans", 11), "Click anywhere to close this window.", 382, Rgb{90, 90, 120});
@@ -194,8 +202,7 @@ Image FinishPicture() {
           int x = x0 + col * pitch, y = y0 + row * pitch;
           Fill(image, RoundedRect(x + 2, y + 2, x + tile + 2, y + tile + 2, 1.5), Rgb{130, 80, 10}, 0.35);
           image.FillRect(x, y, x + tile, y + tile, Rgb{249, 221, 40});
-          Bevel(image, x, y, x + tile, y + tile, {{255, 252, 214}, {255, 240, 120}},
-                {{120, 84, 6}, {196, 150, 20}});
+          Bevel(image, x, y, x + tile, y + tile, {{255, 252, 214}, {255, 240, 120}}, {{120, 84, 6}, {196, 150, 20}});
         }
       x0 += letterWidth + gap;
     }

@@ -27,9 +27,9 @@ using namespace art;
 struct Picture {
   const char* file;  // below the output folder
   std::function<Image()> paint;
-  int bits;                        // 8 or 24
-  int colours = 0;                 // palette entries of an 8-bit picture
-  std::optional<Rgb> key = {};     // kept exact and never borrowed by a soft edge
+  int bits;                     // 8 or 24
+  int colours = 0;              // palette entries of an 8-bit picture
+  std::optional<Rgb> key = {};  // kept exact and never borrowed by a soft edge
 };
 
 std::vector<Picture> Pictures() {

@@ -79,9 +79,8 @@ std::unique_ptr<TBitmap> Sign(bool cross) {
 
 // Ten seven-segment digits of 20 x 34 side by side on the key colour.
 std::unique_ptr<TBitmap> Digits() {
-  static const TRect kSegments[7] = {{5, 4, 15, 6},   {14, 5, 16, 16}, {14, 18, 16, 29},
-                                     {5, 28, 15, 30}, {4, 18, 6, 29},  {4, 5, 6, 16},
-                                     {5, 16, 15, 18}};
+  static const TRect kSegments[7] = {{5, 4, 15, 6},  {14, 5, 16, 16}, {14, 18, 16, 29}, {5, 28, 15, 30},
+                                     {4, 18, 6, 29}, {4, 5, 6, 16},   {5, 16, 15, 18}};
   static const unsigned kLit[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
   auto strip = Blank(200, 34, kKey);
   for (int digit = 0; digit < 10; ++digit)
@@ -116,8 +115,8 @@ class TDemoForm : public TForm {
 
     const char* names[] = {"None", "Normal", "Office", "Outlook"};
     for (int i = 0; i < 4; ++i)
-      AddButton(this, {16 + 104 * i, 50, 112 + 104 * i, 90}, static_cast<BStyle>(i), Word(names[i]).get(),
-                "Click", [this] { Count(); });
+      AddButton(this, {16 + 104 * i, 50, 112 + 104 * i, 90}, static_cast<BStyle>(i), Word(names[i]).get(), "Click",
+                [this] { Count(); });
     AddButton(this, {16, 110, 112, 134}, bsNormal, nullptr, "Checked", {})->SetChecked(true);
     AddButton(this, {128, 104, 217, 134}, bsNormal, nullptr, "OK", [this] { Count(); });
 

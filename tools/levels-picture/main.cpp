@@ -49,7 +49,8 @@ bool ReadBmp8(const char* path, Indexed& out) {
   std::uint32_t colours = Le(b, 46, 4);
   if (colours == 0) colours = 256;
   const std::size_t row = static_cast<std::size_t>((out.Width + 3) / 4 * 4);
-  if (b.size() < offset + row * static_cast<std::size_t>(out.Height) || 14 + header + 4 * colours > offset) return false;
+  if (b.size() < offset + row * static_cast<std::size_t>(out.Height) || 14 + header + 4 * colours > offset)
+    return false;
   for (std::uint32_t i = 0; i < colours; ++i) {
     const std::size_t at = 14 + header + 4 * i;
     out.Palette.push_back({b[at + 2], b[at + 1], b[at]});
@@ -135,15 +136,23 @@ std::uint8_t Nearest(const std::vector<Rgb>& palette, Rgb c) {
 
 // Digits of three by five dots, a row of three bits per line from the top.
 constexpr std::array<std::array<std::uint8_t, 5>, 10> kDigits{{
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 3, 1, 7}, {5, 5, 7, 1, 1},
-    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+    {7, 5, 5, 5, 7},
+    {2, 6, 2, 2, 7},
+    {7, 1, 7, 4, 7},
+    {7, 1, 3, 1, 7},
+    {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7},
+    {7, 4, 7, 5, 7},
+    {7, 1, 1, 2, 2},
+    {7, 5, 7, 5, 7},
+    {7, 5, 7, 1, 7},
 }};
 
-constexpr int kCell = 16;         // the cube picture halved
+constexpr int kCell = 16;  // the cube picture halved
 constexpr int kBoard = 10 * kCell;
 constexpr int kGap = 16;
-constexpr int kLabel = 26;        // room for the number above a board
-constexpr int kDot = 4;           // one dot of a digit
+constexpr int kLabel = 26;  // room for the number above a board
+constexpr int kDot = 4;     // one dot of a digit
 constexpr int kPerRow = 6;
 
 void DrawNumber(Indexed& image, int number, int left, int top, std::uint8_t ink) {
@@ -167,7 +176,8 @@ void DrawLevel(Indexed& image, const Indexed& cube, int level, int left, int top
       for (int py = 0; py < kCell; ++py)
         for (int px = 0; px < kCell; ++px)
           image.At(left + x * kCell + px, top + y * kCell + py) =
-              filled ? cube.Pixels[static_cast<std::size_t>(py * cube.Height / kCell * cube.Width + px * cube.Width / kCell)]
+              filled ? cube.Pixels[static_cast<std::size_t>(py * cube.Height / kCell * cube.Width +
+                                                            px * cube.Width / kCell)]
                      : empty;
     }
 }

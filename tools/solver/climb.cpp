@@ -71,8 +71,8 @@ void Print(const Solver::Draft& start, const Rules::Board& board, const Proved& 
   const Solver::Draft found{start.Name + "-" + std::to_string(proved.Clicks) + "-" + std::to_string(proved.Inner),
                             board};
   const std::lock_guard<std::mutex> lock(printing);
-  std::printf("; %d cubes, shortest %d clicks, %d inner moves (proved)\n%s", board.Cubes(), proved.Clicks,
-              proved.Inner, Solver::DraftText(found).c_str());
+  std::printf("; %d cubes, shortest %d clicks, %d inner moves (proved)\n%s", board.Cubes(), proved.Clicks, proved.Inner,
+              Solver::DraftText(found).c_str());
   std::fflush(stdout);
 }
 
@@ -91,7 +91,8 @@ void Climb(const Solver::Draft& start, const Settings& settings, std::uint64_t s
   Proved proved = Prove(board, settings);
   // Without the start's figures no flip could be weighed against it.
   if (proved.Clicks == 0) {
-    std::fprintf(stderr, "qz-climb: %s is not proved to need %d inner moves or more within %lld boards; its thread stops\n",
+    std::fprintf(stderr,
+                 "qz-climb: %s is not proved to need %d inner moves or more within %lld boards; its thread stops\n",
                  start.Name.c_str(), settings.MinInner, static_cast<long long>(settings.MaxBoards));
     return;
   }

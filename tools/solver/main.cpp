@@ -69,9 +69,7 @@ void PrintFull(int level, const Solver::Job& job) {
               Solver::kStackingTries);
 }
 
-void PrintTableHeading() {
-  std::printf("level  cubes  shortest  inner  stacking  symmetric  nearest\n");
-}
+void PrintTableHeading() { std::printf("level  cubes  shortest  inner  stacking  symmetric  nearest\n"); }
 
 // The nearest is the closest other level of the whole table.
 void PrintTableLine(int level, const Solver::Job& job, const std::vector<Rules::Board>& table) {
@@ -144,7 +142,10 @@ int main(int argc, char** argv) {
     }
     switch (form) {
       case Form::Full: PrintFull(level, job); break;
-      case Form::Compact: std::printf("%d:", level); PrintClicks(job); break;
+      case Form::Compact:
+        std::printf("%d:", level);
+        PrintClicks(job);
+        break;
       case Form::Table: PrintTableLine(level, job, table); break;
     }
     std::fprintf(stderr, "level %d: %zu clicks for %d cubes, %lld boards, %.2f s\n", level, solution.Clicks.size(),

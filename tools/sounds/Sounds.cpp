@@ -11,9 +11,7 @@ namespace {
 constexpr int kEffectRate = 44100;
 constexpr int kTuneRate = 22050;
 
-std::int16_t ToPcm(double v) {
-  return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767));
-}
+std::int16_t ToPcm(double v) { return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767)); }
 
 // Interleaves two channels, after giving them one common level.
 Pcm Stereo(Signal left, Signal right, double peak) {
@@ -187,10 +185,10 @@ Pcm Victory(std::size_t frames) {
   for (const Note& n : melody) Bell(tune, n.start, n.length, n.note, 0.5);
   // The last note is crowned with the whole chord.
   for (int n : {3, 7, 10}) Bell(tune, 3.85, 2.2, n, 0.22);
-  Chord(tune, 0.00, 1.70, {-9, -5, -2}, 0.045);   // C major
-  Chord(tune, 1.70, 1.05, {-4, 0, 3}, 0.045);     // F major
-  Chord(tune, 2.75, 1.10, {-2, 2, 5}, 0.045);     // G major
-  Chord(tune, 3.85, 2.10, {-9, -5, -2}, 0.045);   // C major
+  Chord(tune, 0.00, 1.70, {-9, -5, -2}, 0.045);  // C major
+  Chord(tune, 1.70, 1.05, {-4, 0, 3}, 0.045);    // F major
+  Chord(tune, 2.75, 1.10, {-2, 2, 5}, 0.045);    // G major
+  Chord(tune, 3.85, 2.10, {-9, -5, -2}, 0.045);  // C major
   Room(tune);
   // The last second and a half fades away to silence.
   std::size_t fade = static_cast<std::size_t>(1.5 * kTuneRate);

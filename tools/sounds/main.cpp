@@ -24,18 +24,17 @@ struct SoundFile {
 };
 
 constexpr SoundFile kSounds[] = {
-    {"START", Launch, 1915, 7704},
-    {"FLY", Flight, 7256, 29068},
-    {"CLUCK", Knock, 1072, 4332},
-    {"NEW", Sweep, 1812, 7292},
-    {"WIN", Victory, 135833, 271916},
+    {"START", Launch, 1915, 7704}, {"FLY", Flight, 7256, 29068},     {"CLUCK", Knock, 1072, 4332},
+    {"NEW", Sweep, 1812, 7292},    {"WIN", Victory, 135833, 271916},
 };
 
 Bytes Render(const SoundFile& sound) {
   Pcm pcm = sound.make(sound.frames);
   Bytes file = Wav(pcm);
   if (file.size() < sound.fileSize)
-    file = Wav(pcm, InfoChunks({{"INAM", "Level solved"}, {"IART", "The Q-Z team"}, {"ISFT", "qz-sounds"},
+    file = Wav(pcm, InfoChunks({{"INAM", "Level solved"},
+                                {"IART", "The Q-Z team"},
+                                {"ISFT", "qz-sounds"},
                                 {"ICMT", "A short fanfare for a solved level."}},
                                "Q-Z: level solved", sound.fileSize - file.size()));
   if (file.size() != sound.fileSize)

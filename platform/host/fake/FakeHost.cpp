@@ -12,8 +12,7 @@ namespace host {
 namespace {
 
 bool Contains(const FakeHost::Window& w, Point p) {
-  return p.x >= w.position.x && p.y >= w.position.y && p.x < w.position.x + w.width &&
-         p.y < w.position.y + w.height;
+  return p.x >= w.position.x && p.y >= w.position.y && p.x < w.position.x + w.width && p.y < w.position.y + w.height;
 }
 
 unsigned HeldFlag(MouseButton button) {
@@ -36,9 +35,7 @@ FakeHost::Window* FakeHost::Find(WindowId id) {
   return it == windows_.end() ? nullptr : &*it;
 }
 
-const FakeHost::Window* FakeHost::FindWindow(WindowId id) const {
-  return const_cast<FakeHost*>(this)->Find(id);
-}
+const FakeHost::Window* FakeHost::FindWindow(WindowId id) const { return const_cast<FakeHost*>(this)->Find(id); }
 
 std::vector<const FakeHost::Window*> FakeHost::Windows() const {
   std::vector<const Window*> all;
@@ -68,8 +65,10 @@ void FakeHost::BringToTop(WindowId id) {
 void FakeHost::SetMinimized(WindowId id, bool minimized) {
   if (id == 0) return;
   for (Window& w : windows_) {
-    if (w.id == id) w.minimized = minimized;
-    else if (w.owner == id) SetMinimized(w.id, minimized);
+    if (w.id == id)
+      w.minimized = minimized;
+    else if (w.owner == id)
+      SetMinimized(w.id, minimized);
   }
 }
 
@@ -220,12 +219,14 @@ void FakeHost::Present(WindowId window, const PixelView& pixels, Rect area) {
   if (journalShownOnly_) {
     const std::size_t shown = std::hash<std::string_view>{}(
         {reinterpret_cast<const char*>(w->frame.data()), w->frame.size() * sizeof(std::uint32_t)});
-    if (shown != std::exchange(w->shownSum, shown)) Note("shows " + std::to_string(window) + " " + std::to_string(shown));
+    if (shown != std::exchange(w->shownSum, shown))
+      Note("shows " + std::to_string(window) + " " + std::to_string(shown));
     return;
   }
   std::uint64_t sum = 14695981039346656037ull;  // FNV-1a over the pixels presented
   for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) sum = (sum ^ pixels.pixels[static_cast<std::ptrdiff_t>(y) * pixels.stride + x]) * 1099511628211ull;
+    for (int x = x0; x < x1; ++x)
+      sum = (sum ^ pixels.pixels[static_cast<std::ptrdiff_t>(y) * pixels.stride + x]) * 1099511628211ull;
   Note("present " + std::to_string(window) + " " + std::to_string(x0) + "," + std::to_string(y0) + " " +
        std::to_string(x1 - x0) + "x" + std::to_string(y1 - y0) + " " + std::to_string(sum));
 }
@@ -323,9 +324,7 @@ bool FakeHost::PollEvent(Event& event) {
 
 bool FakeHost::Pending() const { return !events_.empty() || merge_.Holding() || !actions_.empty(); }
 
-void FakeHost::At(std::uint64_t time, std::function<void()> action) {
-  actions_.emplace(time, std::move(action));
-}
+void FakeHost::At(std::uint64_t time, std::function<void()> action) { actions_.emplace(time, std::move(action)); }
 
 std::uint64_t FakeHost::Now() { return now_; }
 

@@ -34,15 +34,15 @@ class FakeHost : public Host {
     std::string title;
     std::function<bool(Point client)> dragStrip;
     Cursor cursor = Cursor::Arrow;
-    std::vector<std::uint32_t> icon;   // 0x00RRGGBB, iconWidth * iconHeight
+    std::vector<std::uint32_t> icon;  // 0x00RRGGBB, iconWidth * iconHeight
     int iconWidth = 0;
     int iconHeight = 0;
-    std::vector<std::uint32_t> frame;  // what was presented, 0x00RRGGBB, width * height
-    std::vector<std::uint32_t> store;  // the store lent to the program, when the host lends
-    bool storeValid = false;           // false: the next LendStore makes a new one
-    std::size_t shownSum = 0;          // the journal's checksum of `frame`, when it keeps only that
-    int presents = 0;                  // Present calls
-    std::uint64_t presentedPixels = 0; // pixels over all Present calls
+    std::vector<std::uint32_t> frame;   // what was presented, 0x00RRGGBB, width * height
+    std::vector<std::uint32_t> store;   // the store lent to the program, when the host lends
+    bool storeValid = false;            // false: the next LendStore makes a new one
+    std::size_t shownSum = 0;           // the journal's checksum of `frame`, when it keeps only that
+    int presents = 0;                   // Present calls
+    std::uint64_t presentedPixels = 0;  // pixels over all Present calls
   };
 
   explicit FakeHost(Rect desktop = {0, 0, 1280, 1024});

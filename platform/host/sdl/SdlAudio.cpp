@@ -26,12 +26,18 @@ std::atomic<bool> leftStuck{false};
 
 // SDL's name for the samples' encoding; false for one that SDL cannot play.
 bool SdlFormatOf(const Wav& wav, SDL_AudioFormat& format) {
-  if (wav.encoding == Wav::kFloat && wav.bits == 32) format = AUDIO_F32LSB;
-  else if (wav.encoding != Wav::kPcm) return false;
-  else if (wav.bits == 8) format = AUDIO_U8;
-  else if (wav.bits == 16) format = AUDIO_S16LSB;
-  else if (wav.bits == 32) format = AUDIO_S32LSB;
-  else return false;
+  if (wav.encoding == Wav::kFloat && wav.bits == 32)
+    format = AUDIO_F32LSB;
+  else if (wav.encoding != Wav::kPcm)
+    return false;
+  else if (wav.bits == 8)
+    format = AUDIO_U8;
+  else if (wav.bits == 16)
+    format = AUDIO_S16LSB;
+  else if (wav.bits == 32)
+    format = AUDIO_S32LSB;
+  else
+    return false;
   return true;
 }
 
@@ -75,16 +81,16 @@ struct SdlAudio::Shared {
   bool openWanted = false;
   bool opening = false;
   bool stop = false;
-  bool done = false;        // the worker has ended
-  bool subsystem = false;   // SDL's audio is up
-  bool started = false;     // the first opening has ended
-  bool available = false;   // and found a device
-  Format format;            // of the device opened last
+  bool done = false;                       // the worker has ended
+  bool subsystem = false;                  // SDL's audio is up
+  bool started = false;                    // the first opening has ended
+  bool available = false;                  // and found a device
+  Format format;                           // of the device opened last
   std::unique_ptr<SdlAudioDevice> opened;  // not yet taken by the caller
   Clock::time_point openedAt;
   std::vector<std::unique_ptr<SdlAudioDevice>> closing;
   bool closingNow = false;  // the worker is closing one
-  int abandoned = 0;  // stuck devices being closed on threads of their own
+  int abandoned = 0;        // stuck devices being closed on threads of their own
 };
 
 SdlAudio::SdlAudio(std::uint64_t quietMs) : shared_(std::make_shared<Shared>()), quietMs_(quietMs) {
@@ -105,8 +111,7 @@ void SdlAudio::Serve(const std::shared_ptr<Shared>& shared, std::uint64_t quietM
   const auto untaken = std::max<Clock::duration>(std::chrono::milliseconds(quietMs), 2 * kOpenWait);
   std::unique_lock lock(s.mutex);
   for (;;) {
-    if (s.opened && (s.stop || Clock::now() >= s.openedAt + untaken))
-      s.closing.push_back(std::move(s.opened));
+    if (s.opened && (s.stop || Clock::now() >= s.openedAt + untaken)) s.closing.push_back(std::move(s.opened));
     if (!s.closing.empty()) {
       std::unique_ptr<SdlAudioDevice> device = std::move(s.closing.back());
       s.closing.pop_back();
@@ -333,11 +338,12 @@ void SdlAudio::PlaySound(const std::uint8_t* wav, std::size_t size) {
   // An unreadable image stops what plays.
   device_->Start(clip.samples->empty() ? nullptr : clip.samples, now + kMargin);
   const auto frames = clip.samples->size() / static_cast<std::size_t>(format_.FrameBytes());
-  length_ = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-      static_cast<double>(frames) / format_.rate));
+  length_ = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(static_cast<double>(frames) / format_.rate));
   askedAt_ = now;
   waitable_ = !clip.samples->empty();
-  quietSince_ = SDL_GetTicks64() + static_cast<std::uint64_t>(frames * 1000 / static_cast<std::size_t>(format_.rate)) + 1;
+  quietSince_ =
+      SDL_GetTicks64() + static_cast<std::uint64_t>(frames * 1000 / static_cast<std::size_t>(format_.rate)) + 1;
 }
 
 void SdlAudio::WaitSound() {

@@ -35,8 +35,8 @@ class SdlAudio : public Audio {
 
   static constexpr int kBufferFrames = 128;  // about 3 ms at 44.1 kHz: a sound starts at once
   static constexpr Clock::duration kMargin = std::chrono::milliseconds(100);  // a waited sound's most beyond its length
-  static constexpr Clock::duration kStall = std::chrono::milliseconds(200);  // no samples taken: the device is stuck
-  static constexpr Clock::duration kRetry = std::chrono::seconds(1);  // after a failed or stuck device
+  static constexpr Clock::duration kStall = std::chrono::milliseconds(200);   // no samples taken: the device is stuck
+  static constexpr Clock::duration kRetry = std::chrono::seconds(1);          // after a failed or stuck device
 
   // `quietMs`: how long a quiet device stays open. Starts opening the device.
   explicit SdlAudio(std::uint64_t quietMs = 1000);
@@ -72,7 +72,7 @@ class SdlAudio : public Audio {
 
  private:
   struct Clip {
-    std::size_t size = 0;  // of the source image, to notice a new image at the same place
+    std::size_t size = 0;             // of the source image, to notice a new image at the same place
     SdlAudioDevice::Samples samples;  // in the device format; empty if unreadable
   };
   struct Shared;  // with the threads that open and close devices

@@ -58,10 +58,10 @@ class SdlAudioDevice {
   std::uint32_t id_ = 0;
   Format format_;
   std::uint8_t silence_ = 0;  // the byte of a silent sample
-  std::mutex mutex_;  // guards what follows, shared with SDL's audio thread
+  std::mutex mutex_;          // guards what follows, shared with SDL's audio thread
   std::condition_variable begun_;
-  Samples next_;                 // waiting for the device's next buffer
-  Clock::time_point latest_;     // when `next_` is too late to begin
+  Samples next_;              // waiting for the device's next buffer
+  Clock::time_point latest_;  // when `next_` is too late to begin
   Samples playing_;
   std::size_t position_ = 0;     // bytes of `playing_` handed to the device
   bool started_ = false;         // the sound started last has begun

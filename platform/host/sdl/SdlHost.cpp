@@ -41,9 +41,18 @@ unsigned Modifiers() {
 // The button and its held flag; false for buttons the game does not know.
 bool Button(Uint8 sdlButton, MouseButton& button, unsigned& flag) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: button = MouseButton::Left; flag = kLeftHeld; return true;
-    case SDL_BUTTON_RIGHT: button = MouseButton::Right; flag = kRightHeld; return true;
-    case SDL_BUTTON_MIDDLE: button = MouseButton::Middle; flag = kMiddleHeld; return true;
+    case SDL_BUTTON_LEFT:
+      button = MouseButton::Left;
+      flag = kLeftHeld;
+      return true;
+    case SDL_BUTTON_RIGHT:
+      button = MouseButton::Right;
+      flag = kRightHeld;
+      return true;
+    case SDL_BUTTON_MIDDLE:
+      button = MouseButton::Middle;
+      flag = kMiddleHeld;
+      return true;
   }
   return false;
 }
@@ -160,9 +169,9 @@ void SdlHost::SetWindowIcon(WindowId window, const PixelView& icon) {
   SdlWindow* w = Find(window);
   if (!w || !icon.pixels) return;
   // SDL copies the pixels, so the surface only borrows them for the call.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint32_t*>(icon.pixels), icon.width, icon.height, 32,
-      icon.stride * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_RGB888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.pixels), icon.width, icon.height, 32,
+                                         icon.stride * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_RGB888);
   if (!surface) return;
   SDL_SetWindowIcon(w->Native(), surface);
   SDL_FreeSurface(surface);
@@ -265,15 +274,10 @@ bool SdlHost::Translate(const SDL_Event& from, Event& to) {
   switch (from.type) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      return TranslateMouse(from, to);
-    case SDL_WINDOWEVENT:
-      return TranslateWindow(from, to);
-    case SDL_SYSWMEVENT:
-      return TranslateX11Motion(from, to);
-    case SDL_QUIT:
-      to.type = EventType::Quit;
-      return true;
+    case SDL_MOUSEBUTTONUP: return TranslateMouse(from, to);
+    case SDL_WINDOWEVENT: return TranslateWindow(from, to);
+    case SDL_SYSWMEVENT: return TranslateX11Motion(from, to);
+    case SDL_QUIT: to.type = EventType::Quit; return true;
   }
   return false;
 }

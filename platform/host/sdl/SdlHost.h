@@ -87,13 +87,13 @@ class SdlHost : public Host {
   std::map<WindowId, std::unique_ptr<SdlWindow>> windows_;
   WindowId nextId_ = 1;
   std::function<std::uint64_t(std::uint64_t now)> waitWork_;
-  std::unique_ptr<X11Wait> x11Wait_;  // from the first window on
+  std::unique_ptr<X11Wait> x11Wait_;             // from the first window on
   SDL_Cursor* cursors_[2] = {nullptr, nullptr};  // by Cursor
   SDL_Cursor* shown_ = nullptr;
   MotionMerge merge_;
   Point mouse_;
-  unsigned held_ = 0;  // mouse buttons down, as ShiftFlag bits
-  bool x11Pointer_ = false;  // motions with a button held come from the X server
+  unsigned held_ = 0;          // mouse buttons down, as ShiftFlag bits
+  bool x11Pointer_ = false;    // motions with a button held come from the X server
   bool displayQuiet_ = false;  // the last wait ran out with nothing from the display
   bool failed_ = false;
 };

@@ -58,8 +58,7 @@ bool AcceptVideoDriver(std::string& error) {
     error = "cannot open the display: no video driver";
     return false;
   }
-  if ((std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) || Requested(driver))
-    return true;
+  if ((std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) || Requested(driver)) return true;
   error = NoDisplay();
   return false;
 }

@@ -78,8 +78,7 @@ void SdlWindow::Show() {
   // SDL shows a window only when its flags say hidden, and those follow the
   // server's notices; a late one can leave them saying shown over a window
   // that is not on the screen. The server's own answer decides.
-  if (x11Window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) && !X11Mapped(window_))
-    SDL_HideWindow(window_);
+  if (x11Window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) && !X11Mapped(window_)) SDL_HideWindow(window_);
   SDL_ShowWindow(window_);
 }
 
@@ -102,9 +101,11 @@ Rect SdlWindow::Changed(const PixelView& pixels, Rect area) {
   row_.resize(static_cast<std::size_t>(x1 - x0) * bpp);
   int left = x1, right = x0, top = y1, bottom = y0;
   for (int y = y0; y < y1; ++y) {
-    SDL_ConvertPixels(x1 - x0, 1, SDL_PIXELFORMAT_RGB888, pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride + x0,
-                      pixels.stride * 4, surface->format->format, row_.data(), static_cast<int>(row_.size()));
-    const auto* shown = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch + x0 * bpp;
+    SDL_ConvertPixels(x1 - x0, 1, SDL_PIXELFORMAT_RGB888,
+                      pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride + x0, pixels.stride * 4,
+                      surface->format->format, row_.data(), static_cast<int>(row_.size()));
+    const auto* shown =
+        static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch + x0 * bpp;
     const std::size_t n = row_.size();
     std::size_t a = 0;
     while (a < n && row_[a] == shown[a]) ++a;
@@ -143,11 +144,12 @@ bool SdlWindow::Present(const PixelView& pixels, Rect area) {
   const Rect clip = ClipToWindow(area, std::min(surface->w, pixels.width), std::min(surface->h, pixels.height));
   if (clip.w == 0 || clip.h == 0) return true;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return true;
-  auto* target = static_cast<Uint8*>(surface->pixels) + clip.y * surface->pitch + clip.x * surface->format->BytesPerPixel;
+  auto* target =
+      static_cast<Uint8*>(surface->pixels) + clip.y * surface->pitch + clip.x * surface->format->BytesPerPixel;
   // A row copy when the surface is 0x00RRGGBB already, a conversion otherwise.
   SDL_ConvertPixels(clip.w, clip.h, SDL_PIXELFORMAT_RGB888,
-                    pixels.pixels + static_cast<std::ptrdiff_t>(clip.y) * pixels.stride + clip.x,
-                    pixels.stride * 4, surface->format->format, target, surface->pitch);
+                    pixels.pixels + static_cast<std::ptrdiff_t>(clip.y) * pixels.stride + clip.x, pixels.stride * 4,
+                    surface->format->format, target, surface->pitch);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
   SDL_UpdateWindowSurfaceRects(window_, &rect, 1);

@@ -60,7 +60,7 @@ class SdlWindow {
   bool PresentLent(Rect area);
 
   SDL_Window* window_;
-  std::vector<std::uint8_t> row_;  // one row of pixels in the surface's format
+  std::vector<std::uint8_t> row_;        // one row of pixels in the surface's format
   const std::uint32_t* lent_ = nullptr;  // the surface's pixels as last lent
   std::uint32_t sdlId_;
   unsigned long x11Window_;

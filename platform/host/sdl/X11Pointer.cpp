@@ -49,8 +49,7 @@ bool X11Mapped(SDL_Window* window) {
 
 bool X11MotionOf(const SDL_Event& event, X11Motion& motion) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-  if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11)
-    return false;
+  if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
   const XEvent& x = event.syswm.msg->msg.x11.event;
   if (x.type != MotionNotify) return false;
   motion.window = x.xmotion.window;

@@ -50,7 +50,7 @@ bool InstallSignals() {
     sigaction(signal, nullptr, &old);
     chained[Index(signal)] = old;
     if ((old.sa_flags & SA_SIGINFO) || old.sa_handler == SIG_DFL || old.sa_handler == SIG_IGN) continue;
-    struct sigaction mine{};
+    struct sigaction mine {};
     mine.sa_handler = &OnSignal;
     sigemptyset(&mine.sa_mask);
     sigaction(signal, &mine, nullptr);
@@ -65,7 +65,8 @@ void RemoveSignals() {
   for (int signal : kSignals) {
     struct sigaction now;
     sigaction(signal, nullptr, &now);
-    if (!(now.sa_flags & SA_SIGINFO) && now.sa_handler == &OnSignal) sigaction(signal, &chained[Index(signal)], nullptr);
+    if (!(now.sa_flags & SA_SIGINFO) && now.sa_handler == &OnSignal)
+      sigaction(signal, &chained[Index(signal)], nullptr);
   }
   for (int& fd : wakePipe) {
     close(fd);
@@ -85,8 +86,7 @@ X11Wait::X11Wait(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
-    display_ = info.info.x11.display;
+  if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) display_ = info.info.x11.display;
 #else
   (void)window;
 #endif
@@ -118,7 +118,8 @@ bool X11Wait::Sleep(std::uint64_t now, int ms) {
   if (XPending(display_) > 0) return Stirred(now);
   pollfd fds[2] = {{ConnectionNumber(display_), POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
   const int count = signals_ ? 2 : 1;
-  const int wait = lively ? static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(ms), sdlTurnDue_ - now)) : ms;
+  const int wait =
+      lively ? static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(ms), sdlTurnDue_ - now)) : ms;
   const int ready = poll(fds, count, wait);
   if (ready == 0) return true;
   if (signals_) Drain(wakePipe[0]);
