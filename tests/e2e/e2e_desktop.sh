@@ -9,6 +9,7 @@
 # to the pixel, a side window's place, the title, Minimise and closing.
 #
 #   e2e_desktop.sh QZ_EXECUTABLE SOURCE_DIR DESKTOP [SCREENSHOT_FOLDER]
+# with QZ_APP_ID the application id the build gave the game (ctest sets it).
 #
 # Every wait is bounded. Exits 0 when all checks pass, 1 when one fails, and
 # with ctest's skip code (77) when a program the desktop needs is missing.
@@ -194,7 +195,8 @@ if [ "$desktop" != wayland ]; then
   title=$(xprop -id "$xid" _NET_WM_NAME 2>/dev/null)
   [ "$title" = '_NET_WM_NAME(UTF8_STRING) = "Q-Z"' ] && pass "the window's title is Q-Z" || fail "title: $title"
   class=$(xprop -id "$xid" WM_CLASS 2>/dev/null)
-  case $class in *'"qz", "qz"'*) pass "the window's class is qz" ;; *) fail "class: $class" ;; esac
+  id=${QZ_APP_ID:-}
+  case $class in *"\"$id\", \"$id\""*) pass "the window's class is $id" ;; *) fail "class: $class" ;; esac
 fi
 
 # A click on a border cube launches it along its row.

@@ -5,6 +5,7 @@
 # About stays, a click elsewhere closes it; Options opens and its box toggles.
 #
 #   e2e_windows.sh <qz executable> <source folder> [screenshot folder]
+# with QZ_WEB_LINK the web address the build gave the game (ctest sets it).
 #
 # Every wait is bounded; the exit status is the number of failed checks (or
 # 100 when the run could not be set up).
@@ -12,7 +13,7 @@
 set -u
 QZ=$1
 PICTURES=$2/resources/pictures
-WEB_LINK=$(sed -n 's/.*WebPageLink\[\] = "\(.*\)";/\1/p' "$2/windows/Links.h")
+WEB_LINK=${QZ_WEB_LINK:-}
 SHOTS=${3:-}
 WORK=$(mktemp -d)
 [ -n "$SHOTS" ] || SHOTS=$WORK
