@@ -10,6 +10,7 @@
 # to the pixel, a side window's place, the title, Minimise and closing.
 #
 #   e2e_desktop.sh QZ_EXECUTABLE SOURCE_DIR DESKTOP [SCREENSHOT_FOLDER]
+# with QZ_APP_ID the application id the build gave the game (ctest sets it).
 #
 # Every wait is bounded. Exits 0 when all checks pass, 1 when one fails, and
 # with ctest's skip code (77) when a program the desktop needs is missing.
@@ -111,8 +112,9 @@ if [ "$desktop" != wayland ]; then
   [ "$title" = '_NET_WM_NAME(UTF8_STRING) = "Q-Z"' ] || fail "the title Q-Z" "$title"
   pass "the window's title is Q-Z"
   class=$(xprop -id "$xid" WM_CLASS 2>/dev/null || true)
-  [[ $class == *'"qz", "qz"'* ]] || fail "the class qz" "$class"
-  pass "the window's class is qz"
+  id=${QZ_APP_ID:?}
+  [[ $class == *"\"$id\", \"$id\""* ]] || fail "the class $id" "$class"
+  pass "the window's class is $id"
 fi
 
 # A click on a border cube launches it along its row.

@@ -24,6 +24,8 @@ void SetHints() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Closing is the program's decision, reported as a close request.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // The window's X11 class, and its Wayland app id, which SDL takes from the same variable, name the desktop entry.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", QZ_APP_ID, 0);
 }
 
 unsigned FlagIf(bool set, unsigned flag) { return set ? flag : 0; }
