@@ -100,6 +100,9 @@ void TApplication::Dispatch(const host::Event& event) {
     case host::EventType::MouseMove:
       toolkit_.Mouse().HandleEvent(event);
       return;
+    case host::EventType::KeyDown:
+    case host::EventType::KeyUp:
+      return;
     case host::EventType::Exposed:
       if (form) form->WindowExposed();
       return;

@@ -81,6 +81,46 @@ TEST_F(X11WindowTest, FocusGivesAShownWindowTheInputFocus) {
   EXPECT_EQ(focus, X(main));
 }
 
+// Keys come from the server to the window with the focus, as the other
+// clients' key events would; a second press without a release is the
+// keyboard's auto-repeat.
+TEST_F(X11WindowTest, KeysReachTheFocusedWindowWithModifiersAndRepeat) {
+  host::WindowId main = h->CreateWindow(64, 64, 0);
+  host::WindowId side = h->CreateWindow(32, 32, main);
+  h->ShowWindow(main);
+  h->ShowWindow(side);
+  h->FocusWindow(side);
+  Events(100);
+  auto send = [&](int type, KeySym sym, unsigned state) {
+    XEvent e{};
+    e.xkey.type = type;
+    e.xkey.display = other;
+    e.xkey.window = X(side);
+    e.xkey.root = DefaultRootWindow(other);
+    e.xkey.subwindow = 0;
+    e.xkey.time = CurrentTime;
+    e.xkey.same_screen = True;
+    e.xkey.state = state;
+    e.xkey.keycode = XKeysymToKeycode(other, sym);
+    XSendEvent(other, X(side), True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
+  };
+  send(KeyPress, XK_Control_L, 0);
+  send(KeyPress, XK_q, ControlMask);
+  send(KeyPress, XK_q, ControlMask);
+  send(KeyRelease, XK_q, ControlMask);
+  send(KeyRelease, XK_Control_L, ControlMask);
+  send(KeyPress, XK_Escape, 0);
+  XSync(other, False);
+  std::vector<std::string> keys;
+  for (const Event& e : Events(300))
+    if (e.type == EventType::KeyDown || e.type == EventType::KeyUp) {
+      EXPECT_EQ(e.window, side);
+      keys.push_back(std::string(e.type == EventType::KeyDown ? "down " : "up ") + std::to_string(e.key) +
+                     (e.shift == host::kCtrl ? " ctrl" : e.shift ? " other" : "") + (e.repeat ? " repeat" : ""));
+    }
+  EXPECT_EQ(keys, (std::vector<std::string>{"down 81 ctrl", "down 81 ctrl repeat", "up 81 ctrl", "down 27"}));
+}
+
 // The program's own moves come back from the server late; only someone
 // else's move is news, and then the pointer's positions follow it.
 TEST_F(X11WindowTest, OnlyAMoveBySomeoneElseIsReported) {
