@@ -102,6 +102,7 @@ void TApplication::Dispatch(const host::Event& event) {
       return;
     case host::EventType::KeyDown:
     case host::EventType::KeyUp:
+      toolkit_.Keys().HandleEvent(event);
       return;
     case host::EventType::Exposed:
       if (form) form->WindowExposed();
