@@ -14,7 +14,6 @@
 #include <map>
 
 #include "platform/host/host.h"
-#include "platform/vcl/Classes.h"
 #include "platform/vcl/Guard.h"
 
 class TForm;

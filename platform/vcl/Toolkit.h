@@ -2,10 +2,10 @@
 // TToolkit: what the toolkit keeps for one application: its screen (the
 // forms, the main and the active form, the cursor shown), its mouse router
 // (capture, hover, double-click memory), its key router (which form each
-// held key belongs to), its timers, and whether it is
-// ending. The application owns one, which is the current one while it lives,
-// so that an application made after another (a test after a test) starts
-// fresh; one application lives at a time. The classes of the layer reach it
+// held key belongs to), its timers, and whether it is ending. The application
+// owns one, which is the current one while it lives, so that an application
+// made after another (a test after a test) starts fresh; one application
+// lives at a time. The classes of the layer reach it
 // through Current(); while there is no application it is null, and nothing
 // is listed, routed or fired.
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/host/sdl/SdlHost.h"
@@ -42,6 +43,15 @@ class X11WindowTest : public ::testing::Test {
     XGetWindowAttributes(other, X(w), &a);
     return a.map_state;
   }
+  // A main window and a side window it owns, both shown, the side one with the focus.
+  std::pair<host::WindowId, host::WindowId> MainAndSide() {
+    host::WindowId main = h->CreateWindow(64, 64, 0);
+    host::WindowId side = h->CreateWindow(32, 32, main);
+    h->ShowWindow(main);
+    h->ShowWindow(side);
+    h->FocusWindow(side);
+    return {main, side};
+  }
   // Every event the host reports within `ms`.
   std::vector<Event> Events(std::uint64_t ms) {
     std::vector<Event> all;
@@ -68,11 +78,7 @@ TEST_F(X11WindowTest, ShowMapsAWindowThatSdlStillCallsShown) {
 
 // With no window manager nobody hands the focus back once a window is hidden.
 TEST_F(X11WindowTest, FocusGivesAShownWindowTheInputFocus) {
-  host::WindowId main = h->CreateWindow(64, 64, 0);
-  host::WindowId side = h->CreateWindow(32, 32, main);
-  h->ShowWindow(main);
-  h->ShowWindow(side);
-  h->FocusWindow(side);
+  auto [main, side] = MainAndSide();
   h->HideWindow(side);
   h->FocusWindow(main);
   Window focus = 0;
@@ -85,11 +91,7 @@ TEST_F(X11WindowTest, FocusGivesAShownWindowTheInputFocus) {
 // clients' key events would; a second press without a release is the
 // keyboard's auto-repeat.
 TEST_F(X11WindowTest, KeysReachTheFocusedWindowWithModifiersAndRepeat) {
-  host::WindowId main = h->CreateWindow(64, 64, 0);
-  host::WindowId side = h->CreateWindow(32, 32, main);
-  h->ShowWindow(main);
-  h->ShowWindow(side);
-  h->FocusWindow(side);
+  const host::WindowId side = MainAndSide().second;
   Events(100);
   auto send = [&](int type, KeySym sym, unsigned state) {
     XEvent e{};
