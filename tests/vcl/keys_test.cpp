@@ -51,7 +51,7 @@ class KeysFixture : public VclTest {
 
   // Shows `form` modally; `script` runs once it is up, and the form is
   // closed after the loop had its chance at what the script queued.
-  void Modal(TForm* form, std::function<void()> script) {
+  void Modal(TForm* form, const std::function<void()>& script) {
     fake.After(10, [this, form, script] {
       script();
       fake.After(10, [form] { form->Close(); });

@@ -50,7 +50,7 @@ class SolvedRun : public harness::GameTest {
   }
 
  private:
-  void WhenUp(TForm* window, std::function<void()> then) {
+  void WhenUp(TForm* window, const std::function<void()>& then) {
     fake.After(harness::kTick, [this, window, then] {
       if (window->Modal() && window->Visible())
         then();
