@@ -15,6 +15,7 @@
 #include "platform/vcl/Timer.h"
 #include "tests/program/Program.h"
 #include "tests/soak/Player.h"
+#include "tests/soak/Solutions.h"
 
 namespace {
 
@@ -29,32 +30,55 @@ std::optional<std::uint64_t> FromEnvironment(const char* name, std::uint64_t fal
   return value;
 }
 
-TEST(Soak, ARandomPlayerKeepsTheProgramWhole) {
-  const std::optional<std::uint64_t> seed = FromEnvironment("QZ_SOAK_SEED", 1);
-  const std::optional<std::uint64_t> events = FromEnvironment("QZ_SOAK_EVENTS", 3000);
-  ASSERT_TRUE(seed) << "QZ_SOAK_SEED must be a whole number, not \"" << std::getenv("QZ_SOAK_SEED") << "\"";
-  ASSERT_TRUE(events && *events <= 100'000'000)
-      << "QZ_SOAK_EVENTS must be a whole number up to 100000000, not \"" << std::getenv("QZ_SOAK_EVENTS") << "\"";
-  std::printf("soak: seed %llu, %llu events (QZ_SOAK_SEED, QZ_SOAK_EVENTS)\n", static_cast<unsigned long long>(*seed),
-              static_cast<unsigned long long>(*events));
+// The stored solutions the player follows now and then; empty, with a
+// failure, when they cannot be read.
+const soak::Solutions& StoredSolutions() {
+  static const soak::Solutions solutions = [] {
+    soak::Solutions read;
+    std::string error;
+    if (!soak::ReadSolutions(QZ_TEST_DATA_DIR "/solutions.txt", read, error)) ADD_FAILURE() << error;
+    return read;
+  }();
+  return solutions;
+}
+
+// A run this long has done everything at least once: every kind of event,
+// every cell, every level, the final window and level 1 after it.
+constexpr std::uint64_t kWholeGame = 8000;
+
+void Soak(std::uint64_t seed, std::uint64_t events) {
+  std::printf("soak: seed %llu, %llu events (QZ_SOAK_SEED, QZ_SOAK_EVENTS)\n", static_cast<unsigned long long>(seed),
+              static_cast<unsigned long long>(events));
   program::InOwnProcess([&] {
     program::Run run;
     // A long run waits for hours of virtual time in all.
-    run.fake.SetHangLimit(*events * 1000 + 60'000);
-    soak::Player player(run.fake, run.audio, *seed, static_cast<int>(*events));
+    run.fake.SetHangLimit(events * 1000 + 60'000);
+    soak::Player player(run.fake, run.audio, seed, static_cast<int>(events), StoredSolutions());
     player.Start(100);
     EXPECT_EQ(RunProgram(), 0);
     player.PrintSummary(stdout);
     if (player.Failed()) return;
-    EXPECT_TRUE(player.CloseSent()) << "seed " << *seed << ": the program ended at event " << player.Sent()
+    EXPECT_TRUE(player.CloseSent()) << "seed " << seed << ": the program ended at event " << player.Sent()
                                     << ", before the close button";
-    // A run of a few thousand events has done everything at least once.
-    if (*events >= 3000) {
+    if (events >= kWholeGame) {
       std::string missing;
       for (const std::string& m : player.Missing()) missing += "\n  " + m;
-      EXPECT_TRUE(missing.empty()) << "seed " << *seed << " never played:" << missing;
+      EXPECT_TRUE(missing.empty()) << "seed " << seed << " never played:" << missing;
     }
   });
+}
+
+// Seeds 1 to 3 unless QZ_SOAK_SEED names one.
+TEST(Soak, ARandomPlayerKeepsTheProgramWhole) {
+  const std::optional<std::uint64_t> seed = FromEnvironment("QZ_SOAK_SEED", 1);
+  const std::optional<std::uint64_t> events = FromEnvironment("QZ_SOAK_EVENTS", kWholeGame);
+  ASSERT_TRUE(seed) << "QZ_SOAK_SEED must be a whole number, not \"" << std::getenv("QZ_SOAK_SEED") << "\"";
+  ASSERT_TRUE(events && *events <= 100'000'000)
+      << "QZ_SOAK_EVENTS must be a whole number up to 100000000, not \"" << std::getenv("QZ_SOAK_EVENTS") << "\"";
+  ASSERT_FALSE(StoredSolutions().empty());
+  const std::vector<std::uint64_t> seeds =
+      std::getenv("QZ_SOAK_SEED") ? std::vector<std::uint64_t>{*seed} : std::vector<std::uint64_t>{1, 2, 3};
+  for (const std::uint64_t s : seeds) Soak(s, *events);
 }
 
 // Everything an idle tick reads or writes, and what it hands out.
@@ -110,7 +134,7 @@ std::vector<std::string> Journal(std::uint64_t seed, int events, Way way) {
     });
     bool lentAsAsked = false;
     run.fake.At(run.fake.Now() + 50, [&] { lentAsAsked = Form1->PaintsInHostStore() == way.lentStores; });
-    soak::Player player(run.fake, run.audio, seed, events);
+    soak::Player player(run.fake, run.audio, seed, events, StoredSolutions());
     player.Start(100);
     EXPECT_EQ(RunProgram(), 0);
     EXPECT_FALSE(player.Failed());
