@@ -66,11 +66,13 @@ case $case in
     done
     ;;
   signals)
-    # SIGTERM and SIGINT end the game cleanly, idle, long idle (when it has
-    # stopped waking up), with a cube flying, with a modal side window open
-    # and in a waited sound; from long idle within a second.
+    # SIGTERM, SIGINT and SIGHUP (the terminal closed) end the game cleanly,
+    # idle, long idle (when it has stopped waking up), with a cube flying,
+    # with a modal side window open and in a waited sound; from long idle
+    # within a second. With the X server stopped (as a dead ssh -X link
+    # behaves) each still ends it within a second, with status 0.
     xvfb 24
-    for signal in TERM INT; do
+    for signal in TERM INT HUP; do
       for state in idle long-idle flying about sound; do
         audio=(SDL_AUDIODRIVER=dummy)
         [ "$state" = sound ] && audio=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw")
@@ -85,6 +87,18 @@ case $case in
         kill -"$signal" "$qz_pid"
         expect_end "SIG$signal, $state" "$([ "$state" = long-idle ] && echo 10 || echo 20)" 0 "$sent"
       done
+      start_qz SDL_AUDIODRIVER=dummy
+      await_first_frame 50
+      kill -STOP "$xvfb_pid"
+      sent=$(now_ms)
+      kill -"$signal" "$qz_pid"
+      # The server goes on before any verdict, or nothing could end it.
+      wait_for 10 qz_gone || {
+        kill -CONT "$xvfb_pid"
+        fail "the end within a second of SIG$signal with the X server stopped" "it still running"
+      }
+      kill -CONT "$xvfb_pid"
+      expect_end "SIG$signal, the X server stopped" 1 0 "$sent"
     done
     ;;
   depth-8)

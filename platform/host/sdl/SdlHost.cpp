@@ -76,7 +76,7 @@ std::unique_ptr<SdlHost> SdlHost::Open(std::string& error) {
   return std::unique_ptr<SdlHost>(new SdlHost());
 }
 
-SdlHost::SdlHost() : x11Pointer_(UseX11Pointer()) {
+SdlHost::SdlHost() : endBound_(std::make_unique<EndBound>()), x11Pointer_(UseX11Pointer()) {
   // Null under drivers without cursors; SDL_SetCursor is then never called.
   cursors_[static_cast<int>(Cursor::Arrow)] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   cursors_[static_cast<int>(Cursor::Hand)] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -87,6 +87,7 @@ SdlHost::~SdlHost() {
   for (SDL_Cursor* c : cursors_)
     if (c) SDL_FreeCursor(c);
   x11Wait_.reset();  // gives the signals back to SDL, which restores them as it ends
+  endBound_.reset();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
