@@ -75,7 +75,7 @@ void Player::Step() {
   }
   expect_ = {};
   soundOnBefore_ = SoundOn;
-  soundsBefore_ = audio_.Sounds().size();
+  soundsBefore_ = audio_.Played();
   if (sent_ >= events_ && !held_ && !Application->Minimized() && !TopModal()) {
     SendClose();
     return;
@@ -154,7 +154,7 @@ std::string Player::Verify() {
     if (Application->Minimized() != *expect_.minimized || hidden != *expect_.minimized)
       fail() << "minimised: the application says " << Application->Minimized() << ", the host " << hidden;
   }
-  if (expect_.links && (fake_.Links().size() != *expect_.links || fake_.Links().back() != expect_.link))
+  if (expect_.links && (fake_.LinksOpened() != *expect_.links || fake_.Links().back() != expect_.link))
     fail() << "the link " << expect_.link << " was not opened once";
   if (expect_.freshLevel &&
       (LevelNo != *expect_.freshLevel || BoardOf(WorkGrid).Cubes() != 0 || harness::CubesOn(Form1->pnlWork) != 40))
@@ -163,8 +163,7 @@ std::string Player::Verify() {
   else if (expect_.wrap)
     ++wraps_;
   if (expect_.noLaunch && FlyingCube) fail() << "a cube took off";
-  if (!soundOnBefore_ && !SoundOn && audio_.Sounds().size() != soundsBefore_)
-    fail() << "a sound played with the sound off";
+  if (!soundOnBefore_ && !SoundOn && audio_.Played() != soundsBefore_) fail() << "a sound played with the sound off";
   if (move_ && !FlyingCube) {
     // A solved level rebuilds the field; the move is then no longer to be seen.
     const Rules::Board now = BoardOf(WorkGrid);
@@ -628,7 +627,7 @@ void Player::PlayAbout() {
   if (r < 45) {
     const bool web = r < 25;
     Note(web ? "the web line of About" : "the mail line of About");
-    expect_.links = fake_.Links().size() + 1;
+    expect_.links = fake_.LinksOpened() + 1;
     expect_.link = web ? WebPageLink : SupportMailLink;
     // Rows 103 and 104 belong to both areas; the mail area lies on top there.
     const int y = web ? Uniform(68, 102) : Uniform(103, 136);

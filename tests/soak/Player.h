@@ -56,7 +56,7 @@ class Player {
     TForm* closed = nullptr;
     std::optional<bool> soundOn;
     std::optional<bool> minimized;
-    std::optional<std::size_t> links;
+    std::optional<std::uint64_t> links;
     const char* link = nullptr;
     std::optional<int> freshLevel;  // a bare field on this level
     bool wrap = false;              // the final window closed: level 1 again
@@ -168,7 +168,7 @@ class Player {
   std::optional<Move> move_;
   std::optional<Held> held_;
   bool soundOnBefore_ = true;
-  std::size_t soundsBefore_ = 0;
+  std::uint64_t soundsBefore_ = 0;
   // A spell of clicks towards the sample: how many are left, on which level,
   // the closest the field came and for how many clicks it has not come closer.
   int focus_ = 0;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/Kwado.h"
@@ -86,12 +87,12 @@ struct TickState {
   TProgramState program;
   bool arrowsShown;
   bool ticking;
-  std::size_t sounds;
+  std::uint64_t sounds;
   bool operator==(const TickState&) const = default;
 };
 
 TickState StateNow(const host::FakeAudio& audio) {
-  return {SnapshotProgramState(), DirectionsShown(Form1->pnlWork), Form1->Timer1->Enabled(), audio.Sounds().size()};
+  return {SnapshotProgramState(), DirectionsShown(Form1->pnlWork), Form1->Timer1->Enabled(), audio.Played()};
 }
 
 // Every tick the game's test calls quiet is delivered all the same, and must
@@ -116,15 +117,33 @@ struct Way {
   bool shownOnly = false;   // the journal keeps what the windows show, not the areas presented
 };
 
-// The journal of a played run: what the player saw and heard, in order.
+// A journal is compared by the digests of its blocks of lines, written to a
+// file as it goes, so that a run of any length holds none of it; where two
+// differ, both runs are played again to keep that block's lines.
+constexpr std::uint64_t kBlock = 4096;
+
+struct Journal {
+  std::vector<std::uint64_t> digests;  // one per block of kBlock lines, the last perhaps shorter
+  std::uint64_t lines = 0;
+  std::vector<std::string> kept;  // the lines of the block asked for
+};
+
+// The journal of a played run: what the player saw and heard, in order, with
+// the lines of block `keep` when it is given.
 // Played with every tick delivered, each quiet one is checked as well.
-std::vector<std::string> Journal(std::uint64_t seed, int events, Way way) {
+Journal PlayJournal(std::uint64_t seed, int events, Way way, std::optional<std::uint64_t> keep = std::nullopt) {
   const bool skipQuiet = way.skipQuiet;
   const std::string file = ::testing::TempDir() + "qz_journal_" + std::to_string(seed) + (skipQuiet ? "_on" : "_off") +
                            (way.lentStores ? "_lent" : "") + (way.shownOnly ? "_shown" : "");
   program::InOwnProcess([&] {
     program::Run run;
-    run.fake.KeepJournal(way.shownOnly);
+    std::ofstream out(file);
+    std::uint64_t lines = 0, digest = 0;
+    run.fake.KeepJournal(way.shownOnly, [&](const std::string& line) {
+      if (keep && lines / kBlock == *keep) out << "line " << line << "\n";
+      digest = std::hash<std::string>{}(line) ^ (digest * 1099511628211ull);
+      if (++lines % kBlock == 0) out << std::exchange(digest, 0) << "\n";
+    });
     run.fake.SetLendsStores(way.lentStores);
     int checked = 0, changed = 0;
     // At the loop's first look, once the application is there.
@@ -143,25 +162,39 @@ std::vector<std::string> Journal(std::uint64_t seed, int events, Way way) {
       EXPECT_GT(checked, 1000) << "quiet ticks checked";
       EXPECT_EQ(changed, 0) << "of " << checked << " ticks called quiet, these changed the game";
     }
-    std::ofstream out(file);
-    for (const std::string& line : run.fake.Journal()) out << line << "\n";
+    if (lines % kBlock != 0) out << digest << "\n";
+    out << "lines " << lines << "\n";
   });
-  std::vector<std::string> lines;
+  Journal journal;
   std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("line ", 0) == 0)
+      journal.kept.push_back(line.substr(5));
+    else if (line.rfind("lines ", 0) == 0)
+      journal.lines = std::stoull(line.substr(6));
+    else
+      journal.digests.push_back(std::stoull(line));
+  }
   std::remove(file.c_str());
-  return lines;
+  return journal;
 }
 
-void ExpectSameJournals(const std::vector<std::string>& one, const char* oneWay, const std::vector<std::string>& other,
-                        const char* otherWay) {
-  ASSERT_GT(other.size(), 100u);
-  const std::size_t n = std::min(one.size(), other.size());
+void ExpectSameJournals(std::uint64_t seed, int events, Way oneWay, const char* oneName, Way otherWay,
+                        const char* otherName) {
+  const Journal one = PlayJournal(seed, events, oneWay), other = PlayJournal(seed, events, otherWay);
+  ASSERT_GT(other.lines, 100u);
+  const std::size_t n = std::min(one.digests.size(), other.digests.size());
+  std::size_t block = 0;
+  while (block < n && one.digests[block] == other.digests[block]) ++block;
+  if (block == n && one.lines == other.lines) return;
+  const std::vector<std::string> a = PlayJournal(seed, events, oneWay, block).kept,
+                                 b = PlayJournal(seed, events, otherWay, block).kept;
   std::size_t first = 0;
-  while (first < n && one[first] == other[first]) ++first;
-  EXPECT_EQ(first, std::max(one.size(), other.size()))
-      << "first difference at line " << first << ": \"" << (first < one.size() ? one[first] : "(end)") << "\" "
-      << oneWay << ", \"" << (first < other.size() ? other[first] : "(end)") << "\" " << otherWay;
+  while (first < std::min(a.size(), b.size()) && a[first] == b[first]) ++first;
+  ADD_FAILURE() << "the journals differ (" << one.lines << " lines " << oneName << ", " << other.lines << " "
+                << otherName << "), first at line " << block * kBlock + first << ": \""
+                << (first < a.size() ? a[first] : "(end)") << "\" " << oneName << ", \""
+                << (first < b.size() ? b[first] : "(end)") << "\" " << otherName;
 }
 
 // The loop leaves out the ticks that would change nothing. Played with every
@@ -179,8 +212,8 @@ TEST(Soak, LeavingOutQuietTicksChangesNothingThePlayerNotices) {
   }
   for (const std::uint64_t seed : seeds) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    ExpectSameJournals(Journal(seed, static_cast<int>(*events), {.skipQuiet = true}), "with quiet ticks left out",
-                       Journal(seed, static_cast<int>(*events), {.skipQuiet = false}), "with every tick");
+    ExpectSameJournals(seed, static_cast<int>(*events), {.skipQuiet = true}, "with quiet ticks left out",
+                       {.skipQuiet = false}, "with every tick");
   }
 }
 
@@ -190,8 +223,8 @@ TEST(Soak, LeavingOutQuietTicksChangesNothingThePlayerNotices) {
 TEST(Soak, PaintingInLentStoresShowsWhatPaintingInOwnBuffersShows) {
   for (const std::uint64_t seed : {1, 2}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    ExpectSameJournals(Journal(seed, 400, {.lentStores = true, .shownOnly = true}), "in lent stores",
-                       Journal(seed, 400, {.lentStores = false, .shownOnly = true}), "in own buffers");
+    ExpectSameJournals(seed, 400, {.lentStores = true, .shownOnly = true}, "in lent stores",
+                       {.lentStores = false, .shownOnly = true}, "in own buffers");
   }
 }
 
