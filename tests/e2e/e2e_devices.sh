@@ -2,7 +2,7 @@
 # shellcheck source-path=SCRIPTDIR
 # The real program under Xvfb on devices that are not quite right: a sound
 # device that never opens or stops taking samples (SDL's disk driver on a
-# FIFO), a screen it cannot draw on, an X server that goes away; signals in
+# FIFO), screens it cannot draw on, an X server that goes away; signals in
 # every state; and what a start prints.
 #   e2e_devices.sh QZ_EXECUTABLE SOURCE_DIR CASE
 # CASE: sound-never-opens | sound-stops | signals | depth-8 | display-lost | quiet-start
@@ -102,13 +102,18 @@ case $case in
     done
     ;;
   depth-8)
-    # An 8-bit PseudoColor screen, which SDL's window surfaces cannot draw on.
-    xvfb 8
-    started=$(now_ms)
-    start_qz SDL_AUDIODRIVER=dummy
-    expect_end "on an 8-bit screen" 50 1 "$started"
-    { [ "$(wc -l <"$work/err")" = 1 ] && grep -q "^qz: .*display" "$work/err"; } ||
-      fail "one line of the program's own on stderr" "$(cat "$work/err")"
+    # An 8-bit PseudoColor screen, which SDL's window surfaces cannot draw on,
+    # and a 30-bit true-colour one, which SDL 2.26's cannot either: one line
+    # that names the screen and what the game needs.
+    for depth in 8 30; do
+      xvfb "$depth"
+      started=$(now_ms)
+      start_qz SDL_AUDIODRIVER=dummy
+      expect_end "on a $depth-bit screen" 50 1 "$started"
+      { [ "$(wc -l <"$work/err")" = 1 ] && grep -q "^qz: .* on a $depth-bit [A-Za-z]* screen; .*24 bits" "$work/err"; } ||
+        fail "one line of the program's own on stderr, naming the $depth-bit screen" "$(cat "$work/err")"
+      stop_xvfb
+    done
     ;;
   display-lost)
     for state in idle about sound; do

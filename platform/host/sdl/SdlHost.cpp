@@ -189,7 +189,7 @@ void SdlHost::ShowCursorOf(WindowId window) {
 
 void SdlHost::Present(WindowId window, const PixelView& pixels, Rect area) {
   SdlWindow* w = Find(window);
-  if (w && !failed_ && !w->Present(pixels, area)) CannotDraw();
+  if (w && !failed_ && !w->Present(pixels, area)) CannotDraw(w->Native());
 }
 
 Rect SdlHost::Changed(WindowId window, const PixelView& pixels, Rect area) {
@@ -202,13 +202,16 @@ WindowStore SdlHost::LendStore(WindowId window) {
   return w && !failed_ ? w->LendStore() : WindowStore{};
 }
 
-// A window without a surface would stay black: say why, and end the program.
-void SdlHost::CannotDraw() {
+// A window without a surface would stay black: say why, on what screen, and
+// end the program. SDL's window surfaces take 15, 16, 24 and 32-bit true
+// colour only, so a 30-bit true-colour screen is refused as well.
+void SdlHost::CannotDraw(SDL_Window* window) {
   failed_ = true;
+  const std::string screen = DescribeScreen(window);
   std::fprintf(stderr,
-               "qz: cannot draw in the game's window (%s); the game needs a true-colour display, "
-               "try one of 24 bits per pixel\n",
-               SDL_GetError());
+               "qz: cannot draw in the game's window (%s)%s%s; the game needs a true-colour display of 24 bits "
+               "per pixel\n",
+               SDL_GetError(), screen.empty() ? "" : " on ", screen.c_str());
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);

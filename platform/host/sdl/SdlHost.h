@@ -83,7 +83,7 @@ class SdlHost : public Host {
   bool TranslateWindow(const SDL_Event& from, Event& to);
   bool PointerLeft(WindowId window, Event& to);
   void ShowCursorOf(WindowId window);
-  void CannotDraw();
+  void CannotDraw(SDL_Window* window);
 
   std::map<WindowId, std::unique_ptr<SdlWindow>> windows_;
   WindowId nextId_ = 1;
