@@ -79,4 +79,7 @@ row "hold of a waited START (43.4 ms of sound)" "$(csv sound_hold_bench BM_Sound
 row "hold of a waited CLUCK (24.3 ms of sound)" "$(csv sound_hold_bench BM_SoundHold/CLUCK hold_ms)" ms 29 budget
 row "hold of a waited NEW (41.1 ms of sound)" "$(csv sound_hold_bench BM_SoundHold/NEW hold_ms)" ms 46 budget
 row "hold of a START after a quiet second" "$(csv sound_hold_bench BM_SoundHold/START_after_quiet hold_ms)" ms 48 budget
+# The worst hint of each band, over its starts, its stored solutions and the detours off them.
+row "hint, levels 1 to 25 (worst field)" "$(csv hint_bench BM_HintWorst/levels_1_to_25 worst_ms)" ms 1000 budget
+row "hint, levels 26 to 30 (worst field)" "$(csv hint_bench BM_HintWorst/levels_26_to_30 worst_ms)" ms 3000 budget
 exit $failed

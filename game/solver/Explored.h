@@ -17,6 +17,8 @@ class Explored {
 
   // Records the board; false when it was explored with at least `budget` left.
   bool Enter(std::uint64_t board, int budget);
+  // The memory its table takes.
+  std::size_t Bytes() const { return keys_.size() * (sizeof(std::uint64_t) + sizeof(std::int8_t)); }
 
  private:
   std::size_t Find(std::uint64_t board) const;
