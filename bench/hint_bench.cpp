@@ -118,7 +118,7 @@ struct Figures {
     state.counters["any_way"] = Answers[static_cast<int>(Hint::Answer::AnyWay)];
     state.counters["dead_end"] = Answers[static_cast<int>(Hint::Answer::DeadEnd)];
     state.counters["undecided"] = Answers[static_cast<int>(Hint::Answer::Undecided)];
-    if (WorstLevel) state.counters["worst_level"] = WorstLevel;
+    state.counters["worst_level"] = WorstLevel;
   }
 };
 

@@ -13,6 +13,9 @@ constexpr std::int64_t kExactShare = 1;
 constexpr std::int64_t kGuessingShare = 12;
 constexpr std::int64_t kForwardShare = 1;
 constexpr std::int64_t kShares = kExactShare + kGuessingShare + 2 * kForwardShare;
+// Steps tried per board of a share: a search that meets mostly boards it has
+// explored before must still hand the slice on in time.
+constexpr std::int64_t kStepsPerBoard = 8;
 
 }  // namespace
 
@@ -42,15 +45,15 @@ std::size_t Hint::ExploredBytes() const {
 
 bool Hint::Advance(std::int64_t boards) {
   if (answer_ != Answer::Searching) return false;
-  const std::int64_t until = Boards() + std::max<std::int64_t>(boards, 1);
-  while (answer_ == Answer::Searching && Boards() < until) {
-    const std::int64_t unit = std::max<std::int64_t>((until - Boards()) / kShares, 1);
-    if (exactRuns_) exactRuns_ = exact_.Advance(kExactShare * unit);
-    if (guessingRuns_) guessingRuns_ = guessing_.Advance(kGuessingShare * unit);
-    if (stackingRuns_) stackingRuns_ = stacking_.Advance(kForwardShare * unit);
-    if (reachRuns_) reachRuns_ = reach_.Advance(kForwardShare * unit);
-    Judge();
-  }
+  const std::int64_t unit = std::max<std::int64_t>(boards / kShares, 1);
+  auto advance = [unit](SteppedSearch& search, std::int64_t share) {
+    return search.Advance(share * unit, kStepsPerBoard * share * unit);
+  };
+  if (exactRuns_) exactRuns_ = advance(exact_, kExactShare);
+  if (guessingRuns_) guessingRuns_ = advance(guessing_, kGuessingShare);
+  if (stackingRuns_) stackingRuns_ = advance(stacking_, kForwardShare);
+  if (reachRuns_) reachRuns_ = advance(reach_, kForwardShare);
+  Judge();
   return answer_ == Answer::Searching;
 }
 

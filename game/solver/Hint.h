@@ -15,7 +15,7 @@ struct HintLimits {
   std::int64_t ShortestBoards = 150'000;
   // Boards in all before the hint gives up undecided; they also bound the
   // boards the searches keep in memory.
-  std::int64_t MaxBoards = 1'200'000;
+  std::int64_t MaxBoards = 1'000'000;
   // Moves of inner cubes a way may make on top of its launches.
   int MaxInnerMoves = 60;
 };

@@ -16,9 +16,10 @@ class SteppedSearch {
  public:
   virtual ~SteppedSearch() = default;
 
-  // Explores about `boards` more boards; false once it has found its goal or
-  // run dry with every inner move allowed.
-  bool Advance(std::int64_t boards);
+  // Explores about `boards` more boards, and tries at most `steps` steps
+  // (a step to a board explored before costs time but explores nothing);
+  // false once it has found its goal or run dry with every inner move allowed.
+  bool Advance(std::int64_t boards, std::int64_t steps = INT64_MAX);
 
   bool Found() const { return found_; }
   std::int64_t Boards() const { return boards_; }
