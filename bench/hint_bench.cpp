@@ -5,7 +5,8 @@
 // row per level and kind of field with the worst and the mean time of a
 // hint, the worst slice (the work the game does in one idle pass), the
 // memory of the boards kept, and how the hints ended; then the worst of
-// each band over every kind.
+// each band over every kind. Each hint has its band's limits
+// (Solver::HintLimitsForLevel).
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 #include "game/rules/Rules.h"
 #include "game/solver/Hint.h"
 #include "tests/soak/Solutions.h"
+#include "tests/solver/Detour.h"
 
 namespace {
 
@@ -31,7 +33,6 @@ constexpr std::int64_t kSlice = 2000;
 // Fields per level and kind of detour, each from a random point of the stored solution.
 constexpr int kDetours = 3;
 constexpr int kDetourClicks = 4;
-constexpr int kLastEasyLevel = 25;
 
 enum class Kind { Start, Along, WithinSample, AnyDetour };
 constexpr Kind kKinds[] = {Kind::Start, Kind::Along, Kind::WithinSample, Kind::AnyDetour};
@@ -41,7 +42,9 @@ soak::Solutions& Stored() {
   static soak::Solutions solutions = [] {
     soak::Solutions read;
     std::string error;
-    if (!soak::ReadSolutions(QZ_TEST_DATA_DIR "/solutions.txt", read, error)) std::fprintf(stderr, "%s\n", error.c_str());
+    if (!soak::ReadSolutions(QZ_TEST_DATA_DIR "/solutions.txt", read, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+    }
     return read;
   }();
   return solutions;
@@ -57,19 +60,8 @@ Board Along(int level, std::size_t clicks) {
 }
 
 Board Detour(int level, std::mt19937& random, bool withinSample) {
-  const Board sample = Sample(level);
-  Board field = Along(level, random() % Stored()[level].size());
   const int clicks = 1 + static_cast<int>(random() % kDetourClicks);
-  for (int i = 0; i < clicks && !Rules::Solved(field, sample); ++i) {
-    std::vector<Board> next;
-    for (const Rules::Cell& click : Rules::ActiveClicks(field)) {
-      const Board board = Rules::Click(field, click.X, click.Y);
-      if (!withinSample || (board.Inner & ~sample.Inner) == 0) next.push_back(board);
-    }
-    if (next.empty()) break;
-    field = next[random() % next.size()];
-  }
-  return field;
+  return hint_checks::Detour(Stored()[level], Sample(level), random, clicks, withinSample);
 }
 
 std::vector<Board> Fields(int level, Kind kind) {
@@ -131,7 +123,7 @@ Figures HintsFrom(int level, Kind kind) {
   const Board sample = Sample(level);
   for (const Board& field : Fields(level, kind)) {
     const Clock::time_point start = Clock::now();
-    Hint hint(field, sample);
+    Hint hint(field, sample, Solver::HintLimitsForLevel(level));
     for (bool more = true; more;) {
       const Clock::time_point slice = Clock::now();
       more = hint.Advance(kSlice);
@@ -155,7 +147,7 @@ void BM_Hint(benchmark::State& state, int level, Kind kind) {
   Figures figures;
   for (auto _ : state) figures = HintsFrom(level, kind);
   figures.Report(state);
-  Bands[level > kLastEasyLevel].Add(figures, level);
+  Bands[level > Solver::kLastLevelOfOneSecond].Add(figures, level);
 }
 
 void BM_HintWorst(benchmark::State& state, int band) {
@@ -168,7 +160,8 @@ void BM_HintWorst(benchmark::State& state, int band) {
 int main(int argc, char** argv) {
   for (int level = 1; level <= LevelCount; ++level) {
     for (Kind kind : kKinds) {
-      const std::string name = std::string("BM_Hint/") + kKindNames[static_cast<int>(kind)] + "/" + std::to_string(level);
+      const std::string name =
+          std::string("BM_Hint/") + kKindNames[static_cast<int>(kind)] + "/" + std::to_string(level);
       benchmark::RegisterBenchmark(name.c_str(), BM_Hint, level, kind)->Iterations(1)->Unit(benchmark::kMillisecond);
     }
   }

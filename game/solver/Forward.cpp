@@ -12,7 +12,8 @@ void ForwardSearch::Expand(const Rules::Board& board, int innerLeft, std::vector
     const Rules::Board next = Rules::Click(board, click.X, click.Y);
     if ((next.Inner & ~target_.Inner) != 0) continue;
     // Launches first, and the board that leaves the most clicks open next.
-    steps.push_back({next, click, launch ? innerLeft : innerLeft - 1, (launch ? 0 : 1000) - Rules::ActiveClicks(next).Count});
+    const int rank = (launch ? 0 : 1000) - Rules::ActiveClicks(next).Count;
+    steps.push_back({next, click, launch ? innerLeft : innerLeft - 1, rank});
   }
 }
 

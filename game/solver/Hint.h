@@ -15,10 +15,17 @@ struct HintLimits {
   std::int64_t ShortestBoards = 150'000;
   // Boards in all before the hint gives up undecided; they also bound the
   // boards the searches keep in memory.
-  std::int64_t MaxBoards = 1'000'000;
+  std::int64_t MaxBoards = 350'000;
   // Moves of inner cubes a way may make on top of its launches.
   int MaxInnerMoves = 60;
 };
+
+// The limits that keep a hint within its budget, 1 s for levels 1 to 25 and
+// 3 s for the harder 26 to 30, as bench/hint_bench.cpp measures it.
+constexpr int kLastLevelOfOneSecond = 25;
+inline HintLimits HintLimitsForLevel(int level) {
+  return level <= kLastLevelOfOneSecond ? HintLimits{} : HintLimits{.ShortestBoards = 300'000, .MaxBoards = 1'200'000};
+}
 
 // The next click on a way from the field as it stands to the sample, found a
 // slice at a time so that the game keeps painting and taking input while it
@@ -27,16 +34,15 @@ struct HintLimits {
 // deepening that its way has the fewest inner moves, hence the fewest clicks
 // (the launches are the sample's cubes less the field's, on every way); one
 // that stacks where the field lies within the sample, by launches first and
-// then by deepening on inner moves; one that undoes clicks trusting its
-// guess about dead ends;
-// and one that visits every board reachable from the field and so either
-// meets the sample or shows that it cannot be reached.
+// then by deepening on inner moves; one that undoes clicks trusting its guess
+// about dead ends; and one that visits every board reachable from the field
+// and so either meets the sample or shows that it cannot be reached.
 class Hint {
  public:
   enum class Answer {
     Searching,  // Advance has more to do
     Shortest,   // Way is a shortest way
-    AnyWay,     // Way reaches the sample; no shorter one turned up within ShortestBoards
+    AnyWay,     // Way reaches the sample; none shown shortest within ShortestBoards
     // The sample cannot be reached from the field: the field has more inner
     // cubes than the sample (cubes never leave it), or every board that
     // clicks can make from it with no more cubes than the sample has been

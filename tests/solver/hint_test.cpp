@@ -13,6 +13,7 @@
 #include "game/rules/Rules.h"
 #include "game/solver/Hint.h"
 #include "tests/soak/Solutions.h"
+#include "tests/solver/Detour.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ constexpr int kFollowed[] = {1, 2, 3, 4, 5, 6, 10, 11, 13};
 TEST(SolverHint, FollowedFromTheStartSolvesTheLevelInItsStoredClicks) {
   for (int level : kFollowed) {
     const std::size_t stored = Stored().at(level).size();
-    const Followed followed = Follow(Board{}, Sample(level), 2 * static_cast<int>(stored), {}, "level " + std::to_string(level));
+    const std::string what = "level " + std::to_string(level);
+    const Followed followed = Follow(Board{}, Sample(level), 2 * static_cast<int>(stored), {}, what);
     EXPECT_EQ(followed.End, Hint::Answer::Shortest) << "level " << level;
     ASSERT_TRUE(followed.AllShortest) << "level " << level;
     EXPECT_EQ(followed.Clicks, static_cast<int>(stored)) << "level " << level;
@@ -102,26 +104,8 @@ TEST(SolverHint, AShortestWayFromTheStartIsAsLongAsTheStoredSolution) {
   }
 }
 
-// A field a few seeded random clicks off the stored solution of a level:
-// clicks drawn from all that the field takes, or only from those that keep
-// every cube on a cell of the sample, as a player who stacks makes them.
 Board Detour(int level, std::mt19937& random, int clicks, bool withinSample) {
-  const std::vector<Rules::Cell>& stored = Stored().at(level);
-  const Board sample = Sample(level);
-  Board field;
-  for (std::size_t i = 0, along = random() % stored.size(); i < along; ++i) {
-    field = Rules::Click(field, stored[i].X, stored[i].Y);
-  }
-  for (int i = 0; i < clicks && !Rules::Solved(field, sample); ++i) {
-    std::vector<Board> next;
-    for (const Rules::Cell& click : Rules::ActiveClicks(field)) {
-      const Board board = Rules::Click(field, click.X, click.Y);
-      if (!withinSample || (board.Inner & ~sample.Inner) == 0) next.push_back(board);
-    }
-    if (next.empty()) break;
-    field = next[random() % next.size()];
-  }
-  return field;
+  return hint_checks::Detour(Stored().at(level), Sample(level), random, clicks, withinSample);
 }
 
 // Some fields off the stored solution are beyond what a hint settles within
