@@ -133,7 +133,7 @@ Figures HintsFrom(int level, Kind kind) {
     benchmark::DoNotOptimize(hint.Way().data());
     figures.WorstMs = std::max(figures.WorstMs, ms);
     figures.TotalMs += ms;
-    figures.WorstExploredMb = std::max(figures.WorstExploredMb, hint.ExploredBytes() / 1e6);
+    figures.WorstExploredMb = std::max(figures.WorstExploredMb, static_cast<double>(hint.ExploredBytes()) / 1e6);
     ++figures.Fields;
     ++figures.Answers[static_cast<int>(hint.What())];
   }

@@ -36,7 +36,7 @@ bool Explored::Enter(std::uint64_t board, int budget) {
   if (2 * (used_ + 1) > table_.Size) Grow();
   Move(kMovedPerEntry);
   const std::size_t slot = table_.Find(board);
-  std::int8_t known = table_.Keys[slot] == board ? table_.Budgets[slot] : -1;
+  std::int8_t known = table_.Keys[slot] == board ? table_.Budgets[slot] : std::int8_t{-1};
   if (known < 0 && old_.Size) {
     const std::size_t before = old_.Find(board);
     if (old_.Keys[before] == board) known = old_.Budgets[before];
