@@ -3,18 +3,35 @@
 // the state are declared here once; the cube, the flight, the board builders
 // and the solved test, among them methods of TForm1, live in game/.
 
+#include <cstdint>
+#include <memory>
 #include <tuple>
 
 #include "controls/AMTrBmp.h"
 #include "controls/OutlookB.h"
 #include "controls/TrPanel.h"
 #include "game/CubeGrid.h"
+#include "game/HintSearch.h"
+#include "game/History.h"
 #include "game/rules/FlyDirection.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Image.h"
 #include "platform/vcl/Timer.h"
 
 class TKwado;
+class TCellMark;
+
+// The keys as the main window takes them: virtual-key codes, letters as
+// their upper-case ASCII code.
+using WORD = std::uint16_t;
+constexpr WORD VK_BACK = 0x08;
+constexpr WORD VK_RETURN = 0x0D;
+constexpr WORD VK_SPACE = 0x20;
+constexpr WORD VK_LEFT = 0x25;
+constexpr WORD VK_UP = 0x26;
+constexpr WORD VK_RIGHT = 0x27;
+constexpr WORD VK_DOWN = 0x28;
+constexpr WORD VK_F1 = 0x70;
 
 class TForm1 : public TForm {
  public:
@@ -39,6 +56,11 @@ class TForm1 : public TForm {
   TOutlookBtn* OutlookBtn5;
   TAMTrBmp* bmpLevelNumbersD;
   TOutlookBtn* OutlookBtn7;
+  // The help, made after the stored controls: the search for a hint, a
+  // slice per tick while it runs, the hint's mark and the keys' cursor.
+  TTimer* HintTimer;
+  TCellMark* HintMark;
+  TCellMark* CursorMark;
 
   void FormCreate(TObject* Sender);
   void Timer1Timer(TObject* Sender);
@@ -56,6 +78,37 @@ class TForm1 : public TForm {
   void CheckSolved();
   void BuildWorkField(int Size);
   void BuildSample(int Size, int Level);
+
+  // The main window's keys; true when the key was one of them (Key is then 0).
+  bool HandleKey(WORD& Key, TShiftState Shift, bool Repeated);
+  // Silent, and nothing while a cube flies.
+  void UndoMove();
+  void RedoMove();
+  // Starts the search for the cell to click next; its mark shows when it ends.
+  void StartHint();
+  void HintTimerTimer(TObject* Sender);
+  // The hint's mark goes and a search still running is given up.
+  void DropHelp();
+  // Shows the cursor, or moves it by (dx, dy) cells within the field.
+  void MoveCursor(int dx, int dy);
+  // Clicks the cube under the cursor, as a left click there does.
+  void ClickCursor();
+  void HideCursor();
+  // A move's flight ended on the field as it stands.
+  void MoveEnded();
+  void RefillMade();
+  const TMoveHistory& History() const { return FHistory; }
+  Rules::Cell CursorCell() const { return FCursorCell; }
+
+ private:
+  void CreateHelp();
+  void RestoreField(const Rules::Board& board);
+  void ShowHintAnswer();
+  Rules::Cell CursorStart() const;
+
+  TMoveHistory FHistory;
+  std::unique_ptr<THintSearch> FHintSearch;
+  Rules::Cell FCursorCell;
 };
 
 extern TForm1* Form1;
