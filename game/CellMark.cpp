@@ -1,6 +1,5 @@
 #include "game/CellMark.h"
 
-#include "platform/gdi/Color.h"
 #include "platform/graphics/Frame3D.h"
 #include "platform/vcl/WinControl.h"
 

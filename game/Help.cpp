@@ -124,7 +124,7 @@ void TForm1::RedoMove() {
 }
 
 // The rules' board is the state: the field is built anew from it, border
-// first as every field is, and the cubes show their arrows at once.
+// first as every field is; the next tick shows the arrows.
 void TForm1::RestoreField(const Rules::Board& board) {
   BuildWorkField(10);
   for (int x = Rules::FieldLow + 1; x < Rules::FieldHigh; ++x) {
@@ -133,7 +133,6 @@ void TForm1::RestoreField(const Rules::Board& board) {
     }
   }
   CursorMark->KeepOnTop();
-  ShowDirections(pnlWork);
 }
 
 void TForm1::MoveEnded() { FHistory.Record(BoardOf(WorkGrid)); }
@@ -161,7 +160,8 @@ void TForm1::HintTimerTimer(TObject* /*Sender*/) {
 void TForm1::ShowHintAnswer() {
   HintTimer->SetEnabled(false);
   switch (FHintSearch->What()) {
-    case THintSearch::Answer::Shortest: HintMark->Around(pnlWork, CellRect(FHintSearch->Click())); break;
+    case THintSearch::Answer::Shortest:
+    case THintSearch::Answer::AnyWay: HintMark->Around(pnlWork, CellRect(FHintSearch->Click())); break;
     case THintSearch::Answer::DeadEnd: {
       TRect around = OutlookBtn3->BoundsRect();
       around = {around.left - 2, around.top - 2, around.right + 2, around.bottom + 2};

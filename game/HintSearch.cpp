@@ -6,13 +6,21 @@ THintSearch::THintSearch(const Rules::Board& field, const Rules::Board& sample, 
     answer_ = Answer::DeadEnd;
     return;
   }
-  first_.emplace(field.Inner, Rules::Cell{});
-  queue_.push_back(field);
+  Restart((field.Inner & ~sample.Inner) == 0);
+}
+
+void THintSearch::Restart(bool withinSample) {
+  withinSample_ = withinSample;
+  queue_.assign(1, field_);
+  first_.clear();
+  first_.emplace(field_.Inner, Rules::Cell{});
 }
 
 bool THintSearch::Advance(std::int64_t boards) {
   for (; boards > 0 && answer_ == Answer::Searching; --boards) {
-    if (queue_.empty()) {
+    if (queue_.empty() && withinSample_) {
+      Restart(false);
+    } else if (queue_.empty()) {
       answer_ = Answer::DeadEnd;
     } else if (static_cast<std::int64_t>(first_.size()) > maxBoards_) {
       answer_ = Answer::Undecided;
@@ -25,16 +33,20 @@ bool THintSearch::Advance(std::int64_t boards) {
   return answer_ == Answer::Searching;
 }
 
+bool THintSearch::Allowed(const Rules::Board& board) const {
+  return withinSample_ ? (board.Inner & ~sample_.Inner) == 0 : board.Cubes() <= sample_.Cubes();
+}
+
 void THintSearch::Expand(const Rules::Board& board) {
   const bool fromField = board == field_;
   for (const Rules::Cell& cell : Rules::ActiveClicks(board)) {
     const Rules::Board next = Rules::Click(board, cell.X, cell.Y);
-    if (next.Cubes() > sample_.Cubes()) continue;
+    if (!Allowed(next)) continue;
     const Rules::Cell first = fromField ? cell : first_.at(board.Inner);
     if (!first_.emplace(next.Inner, first).second) continue;
     if (Rules::Solved(next, sample_)) {
       click_ = first;
-      answer_ = Answer::Shortest;
+      answer_ = withinSample_ ? Answer::AnyWay : Answer::Shortest;
       return;
     }
     queue_.push_back(next);

@@ -1,8 +1,8 @@
 #pragma once
 // The next click on a way from the field to the sample, found a slice at a
-// time: a breadth-first search over the boards that clicks make, so its way
-// is a shortest one. Boards with more inner cubes than the sample are left
-// out, since cubes never leave the field.
+// time by breadth-first searches over the boards that clicks make: first
+// among the boards that lie within the sample, then among all with no more
+// inner cubes than the sample, since cubes never leave the field.
 
 #include <cstdint>
 #include <deque>
@@ -12,7 +12,7 @@
 
 class THintSearch {
  public:
-  enum class Answer { Searching, Shortest, DeadEnd, Undecided };
+  enum class Answer { Searching, Shortest, AnyWay, DeadEnd, Undecided };
 
   THintSearch(const Rules::Board& field, const Rules::Board& sample, std::int64_t maxBoards = 2'000'000);
 
@@ -20,15 +20,18 @@ class THintSearch {
   bool Advance(std::int64_t boards);
 
   Answer What() const { return answer_; }
-  // The first click of the way (Shortest only).
+  // The first click of the way (Shortest or AnyWay).
   Rules::Cell Click() const { return click_; }
 
  private:
+  void Restart(bool withinSample);
   void Expand(const Rules::Board& board);
+  bool Allowed(const Rules::Board& board) const;
 
   Rules::Board field_;
   Rules::Board sample_;
   std::int64_t maxBoards_;
+  bool withinSample_ = true;
   Answer answer_ = Answer::Searching;
   Rules::Cell click_;
   std::deque<Rules::Board> queue_;
