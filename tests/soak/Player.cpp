@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "game/CellMark.h"
 #include "game/Geometry.h"
 #include "game/rules/LevelTable.h"
 #include "platform/vcl/Mouse.h"
@@ -70,8 +71,10 @@ void Player::Step() {
     return;
   }
   // Now and then the player stops and looks: with no input and nothing
-  // flying, a few ticks later the screen shows the boards as they are.
-  if (!FlyingCube && !held_ && sent_ >= lookedAt_ + kLookEvery) {
+  // flying, a few ticks later the screen shows the boards as they are, once
+  // no mark of the help stands over them.
+  const bool marked = Form1->HintMark->Shown() || Form1->CursorMark->Shown();
+  if (!FlyingCube && !held_ && !marked && sent_ >= lookedAt_ + kLookEvery) {
     lookedAt_ = sent_;
     fake_.After(kLookTime, [this] {
       ++looks_;
@@ -255,6 +258,19 @@ void Player::LeftClick(host::Point p) {
   NoteLeftPress(p);
 }
 
+void Player::Key(std::uint16_t key, unsigned shift, bool repeat) {
+  TShiftState state;
+  if (shift & host::kCtrl) state << ssCtrl;
+  if (shift & host::kShift) state << ssShift;
+  fake_.After(0, [key, state, repeat] {
+    WORD k = key;
+    Form1->HandleKey(k, state, repeat);
+  });
+  ++hostEvents_;
+  endsWithMove_ = false;
+  Log("key " + std::to_string(key) + (repeat ? " held" : ""));
+}
+
 bool Player::Uncovered(host::Point p) const {
   for (TForm* f : TForm::Forms())
     if (f != Form1 && f->Visible() && Inside(p, f->Left(), f->Top(), f->Width(), f->Height())) return false;
@@ -289,7 +305,7 @@ void Player::PlayMain() {
   }
   // In the order of the cases below; while a cube flies Clear is likelier,
   // and a click towards the sample would be ignored.
-  const int weights[] = {30, flying ? 0 : 20, 6, 3, 3, 4, flying ? 12 : 3, 2, 2, 3, 2, 3, 2, 2};
+  const int weights[] = {30, flying ? 0 : 20, 6, 3, 3, 4, flying ? 12 : 3, 2, 2, 3, 2, 3, 2, 2, 6};
   int total = 0;
   for (int w : weights) total += w;
   int r = Uniform(0, total - 1);
@@ -310,6 +326,45 @@ void Player::PlayMain() {
     case 11: Drag(); break;
     case 12: PressStrip(); break;
     case 13: StrayClick("a click on the background"); break;
+    case 14: PressKeys(); break;
+  }
+}
+
+// The main window's keys. None launches a cube but Enter or Space on the
+// cursor, which clicks as the mouse does there.
+void Player::PressKeys() {
+  const int r = Uniform(0, 99);
+  expect_.noLaunch = !FlyingCube;
+  if (r < 25) {
+    Note("undo by key");
+    Chance(50) ? Key(VK_BACK) : Key('Z', host::kCtrl);
+  } else if (r < 35) {
+    Note("redo by key");
+    Chance(50) ? Key('Y', host::kCtrl) : Key('Z', host::kCtrl | host::kShift);
+  } else if (r < 40) {
+    Note("undo held");
+    Key(VK_BACK, 0, true);
+  } else if (r < 55) {
+    Note("hint");
+    Key('H');
+  } else if (r < 80) {
+    static const WORD kArrows[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN};
+    Note("cursor moved");
+    Key(kArrows[Uniform(0, 3)], 0, Chance(10));
+  } else if (r < 97) {
+    Note("cursor clicked");
+    const bool launches = !FlyingCube && Form1->CursorMark->Shown();
+    if (launches) {
+      const Rules::Cell cell = Form1->CursorCell();
+      const Rules::Board before = BoardOf(WorkGrid);
+      move_ = Move{cell, before, Rules::Click(before, cell.X, cell.Y), false, LevelNo};
+      expect_.noLaunch = false;
+    }
+    Key(Chance(50) ? VK_RETURN : VK_SPACE);
+  } else {
+    Note("Rules by key");
+    expect_.open = frmRules;
+    Key(VK_F1);
   }
 }
 
@@ -598,11 +653,31 @@ void Player::PlayOptions() {
 
 std::vector<std::string> Player::Missing() const {
   std::vector<std::string> missing;
-  for (const char* kind :
-       {"Clear", "Clear in flight", "About", "Rules", "Options", "minimise", "restore", "drag with the left button",
-        "drag with the right button", "drag with the middle button", "held drag", "the web line of About",
-        "the mail line of About", "About closed", "Rules closed", "sound switched off", "sound switched on",
-        "Options OK", "level-solved window closed"})
+  for (const char* kind : {"Clear",
+                           "Clear in flight",
+                           "About",
+                           "Rules",
+                           "Options",
+                           "minimise",
+                           "restore",
+                           "drag with the left button",
+                           "drag with the right button",
+                           "drag with the middle button",
+                           "held drag",
+                           "the web line of About",
+                           "the mail line of About",
+                           "About closed",
+                           "Rules closed",
+                           "sound switched off",
+                           "sound switched on",
+                           "Options OK",
+                           "level-solved window closed",
+                           "undo by key",
+                           "redo by key",
+                           "hint",
+                           "cursor moved",
+                           "cursor clicked",
+                           "Rules by key"})
     if (!counts_.contains(kind)) missing.push_back(kind);
   for (int x = 1; x <= 10; ++x)
     for (int y = 1; y <= 10; ++y) {

@@ -2,7 +2,7 @@
 // A seeded random player of the whole program on the scripted host. Each
 // step looks at what the screen offers (the main window, a side window, the
 // taskbar, a button still held), sends one input event (a click, a press or a
-// release, a drag, a restore), and schedules the next step a random 0 to
+// release, a drag, a restore, a key), and schedules the next step a random 0 to
 // 400 ms later; before that it checks the program's invariants and what the
 // last event should have done. After the given number of events it winds any
 // open window down and clicks the close button. A failing check ends the
@@ -91,6 +91,7 @@ class Player {
   void Drag();
   void PressStrip();
   void StrayClick(const char* kind);
+  void PressKeys();
   // Side windows.
   void PlayAbout();
   void PlayOptions();
@@ -101,6 +102,7 @@ class Player {
   void Release(host::Point p, host::MouseButton button);
   void Click(host::Point p, host::MouseButton button = host::MouseButton::Left);
   void LeftClick(host::Point p);
+  void Key(std::uint16_t key, unsigned shift = 0, bool repeat = false);
   bool MaybeDouble(host::Point p) const;
   void NoteLeftPress(host::Point p);
   void PredictClick(int x, int y, host::Point p);
