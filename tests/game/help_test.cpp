@@ -37,7 +37,7 @@ class HelpTest : public GameTest {
   Rules::Cell FirstActive() const { return Rules::ActiveClicks(Field()).Cells[0]; }
   // The field as a player finds it: every border cell a cube, each cube's
   // arrow its own.
-  void ExpectSound(const Rules::Board& board) {
+  void ExpectWhole(const Rules::Board& board) {
     EXPECT_EQ(Field(), board);
     EXPECT_EQ(harness::WrongArrowsOn(Form1->pnlWork), 0);
     for (int k = Rules::FieldLow; k <= Rules::FieldHigh; ++k) {
@@ -112,6 +112,7 @@ class UndoTest : public HelpTest, public ::testing::WithParamInterface<UndoCase>
 TEST_P(UndoTest, TheFieldIsTheReplayOfTheMovesInEffect) {
   std::vector<Rules::Board> model{Rules::Board{}};
   std::size_t at = 0;
+  SCOPED_TRACE(GetParam().name);
   auto move = [&](const Rules::Board& after) {
     model.resize(at + 1);
     model.push_back(after);
@@ -144,7 +145,7 @@ TEST_P(UndoTest, TheFieldIsTheReplayOfTheMovesInEffect) {
       case 'y': at += at + 1 < model.size(), Key('Y', kCtrl); break;
       case 'Z': at += at + 1 < model.size(), Key('Z', kCtrl | kShift); break;
     }
-    ExpectSound(model[at]);
+    ExpectWhole(model[at]);
   }
 }
 

@@ -36,6 +36,7 @@ class HistoryTest : public ::testing::TestWithParam<HistoryCase> {};
 
 TEST_P(HistoryTest, Steps) {
   const HistoryCase& c = GetParam();
+  SCOPED_TRACE(c.name);
   TMoveHistory history;
   history.Start(B(0));
   for (const char step : c.steps) {
