@@ -4,8 +4,8 @@
 #include "platform/vcl/WinControl.h"
 
 namespace {
-// As wide as the flat button's frame is where it stands out from the window.
-constexpr int kFrameWidth = 2;
+// Wide enough to be seen at once over a cube's own bevel.
+constexpr int kFrameWidth = 3;
 
 // The windowless child painted last, above the others.
 const TControl* TopWindowless(const TWinControl* parent) {
@@ -19,16 +19,20 @@ const TControl* TopWindowless(const TWinControl* parent) {
 
 TCellMark::TCellMark(TComponent* AOwner, bool Sunken) : TGraphicControl(AOwner), FSunken(Sunken) { SetEnabled(false); }
 
-void TCellMark::Around(TWinControl* parent, const TRect& bounds) {
+// A raised frame stands out around what it marks, as a button off the
+// window; a pressed one lies inside it.
+void TCellMark::Around(TWinControl* parent, const TRect& marked) {
   Drop();
-  SetBoundsRect(bounds);
+  const int out = FSunken ? 0 : kFrameWidth;
+  SetBoundsRect({marked.left - out, marked.top - out, marked.right + out, marked.bottom + out});
   SetParent(parent);
 }
 
 void TCellMark::KeepOnTop() {
   TWinControl* parent = Parent();
   if (parent == nullptr || TopWindowless(parent) == this) return;
-  Around(parent, BoundsRect());
+  SetParent(nullptr);
+  SetParent(parent);
 }
 
 void TCellMark::Drop() { SetParent(nullptr); }

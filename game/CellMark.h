@@ -13,8 +13,9 @@ class TCellMark : public TGraphicControl {
  public:
   TCellMark(TComponent* AOwner, bool Sunken);
 
-  // Shown on `parent` over `bounds`, above every control there now.
-  void Around(TWinControl* parent, const TRect& bounds);
+  // Shown on `parent` over `marked` (the raised frame just outside it),
+  // above every control there now.
+  void Around(TWinControl* parent, const TRect& marked);
   // Shown again above every control of its parent, where a newer one came.
   void KeepOnTop();
   void Drop();

@@ -58,9 +58,10 @@ TRect CellRect(Rules::Cell cell) {
   return {left, top, left + Geometry::CubeSize, top + Geometry::CubeSize};
 }
 
+// The cell under the middle of a mark.
 Rules::Cell CellOf(const TControl* mark) {
-  return {(mark->Left() - Geometry::Margin) / Geometry::CubeSize + 1,
-          (mark->Top() - Geometry::Margin) / Geometry::CubeSize + 1};
+  return {(mark->Left() + mark->Width() / 2 - Geometry::Margin) / Geometry::CubeSize + 1,
+          (mark->Top() + mark->Height() / 2 - Geometry::Margin) / Geometry::CubeSize + 1};
 }
 
 }  // namespace
@@ -162,12 +163,7 @@ void TForm1::ShowHintAnswer() {
   switch (FHintSearch->What()) {
     case THintSearch::Answer::Shortest:
     case THintSearch::Answer::AnyWay: HintMark->Around(pnlWork, CellRect(FHintSearch->Click())); break;
-    case THintSearch::Answer::DeadEnd: {
-      TRect around = OutlookBtn3->BoundsRect();
-      around = {around.left - 2, around.top - 2, around.right + 2, around.bottom + 2};
-      HintMark->Around(this, around);
-      break;
-    }
+    case THintSearch::Answer::DeadEnd: HintMark->Around(this, OutlookBtn3->BoundsRect()); break;
     default: break;
   }
   FHintSearch.reset();

@@ -51,10 +51,11 @@ class HelpTest : public GameTest {
         if (!Field().Occupied(x, y)) return {x, y};
     return {};
   }
+  // The cell under the middle of the hint's mark.
   Rules::Cell MarkedCell() const {
     const TCellMark* mark = Form1->HintMark;
-    return {(mark->Left() - Geometry::Margin) / Geometry::CubeSize + 1,
-            (mark->Top() - Geometry::Margin) / Geometry::CubeSize + 1};
+    return {(mark->Left() + mark->Width() / 2 - Geometry::Margin) / Geometry::CubeSize + 1,
+            (mark->Top() + mark->Height() / 2 - Geometry::Margin) / Geometry::CubeSize + 1};
   }
   // H, and the search let run to its answer.
   void Hint() {
@@ -243,15 +244,15 @@ TEST_F(HelpTest, FollowedHintsSolveLevelOneInTheFewestClicks) {
   EXPECT_EQ(LevelNo, 2);
 }
 
-// The mark is drawn over the cell in the button's raised frame, above the
-// cube, and the cube keeps its clicks.
+// The mark is drawn around the cell in the button's raised frame, above the
+// cubes, and the cube keeps its clicks.
 TEST_F(HelpTest, TheMarkShowsTheRaisedFrameOverTheCellAndLeavesTheClickToTheCube) {
   Hint();
   ASSERT_TRUE(MarksCell());
   const Rules::Cell cell = MarkedCell();
   TKwado* cube = WorkGrid[cell.X][cell.Y];
-  const host::Point corner = harness::ScreenOf(cube, 0, 0);
-  const host::Point far = harness::ScreenOf(cube, Geometry::CubeSize - 1, Geometry::CubeSize - 1);
+  const host::Point corner = harness::ScreenOf(cube, -1, -1);
+  const host::Point far = harness::ScreenOf(cube, Geometry::CubeSize, Geometry::CubeSize);
   EXPECT_EQ(fake.ScreenPixel(corner), ColorToPixel(ColorToRGB(clBtnHighlight)));
   EXPECT_EQ(fake.ScreenPixel(far), ColorToPixel(ColorToRGB(clBtnShadow)));
   const Rules::Board after = Rules::Click(Field(), cell.X, cell.Y);
