@@ -13,10 +13,10 @@ define configure
 	@cmake -S . -B $(1) $(OWN_FLAGS) $(2) >/dev/null
 endef
 
-# configure_and_build FOLDER FLAGS...
+# configure_and_build FOLDER FLAGS [TARGET]: every target unless one is named.
 define configure_and_build
 	$(call configure,$(1),$(2))
-	@cmake --build $(1) -j $(JOBS)
+	@cmake --build $(1) -j $(JOBS) $(if $(3),--target $(3))
 endef
 
 all: build
@@ -25,9 +25,11 @@ all: build
 build:
 	$(call configure_and_build,$(BUILD),$(CMAKE_FLAGS))
 
+# Only the game itself is built for a run; the tests, benchmarks and tools
+# wait for `make` or `make test`.
 run:
 	@bash scripts/install-deps.sh run
-	@$(MAKE) --no-print-directory build
+	$(call configure_and_build,$(BUILD),$(CMAKE_FLAGS),qz)
 	./$(BUILD)/qz
 
 test:

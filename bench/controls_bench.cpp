@@ -10,6 +10,7 @@
 #include "controls/AMTrBmp.h"
 #include "controls/OutlookB.h"
 #include "controls/TrPanel.h"
+#include "game/Geometry.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/host/fake/FakeHost.h"
@@ -37,7 +38,7 @@ struct Window {
     host::SetHost(&fake);
     app = std::make_unique<TApplication>();
     Application->CreateForm(form);
-    form->SetBounds(0, 0, 760, 520);
+    form->SetBounds(0, 0, Geometry::FormWidth, Geometry::FormHeight);
     form->Show();  // a hidden form holds no pixels to paint into
   }
   ~Window() {
@@ -121,10 +122,10 @@ BENCHMARK(BM_StripPlainCopy);
 // The play field's panel over the whole background picture.
 void BM_PanelPaint(benchmark::State& state) {
   Window w;
-  auto background = Picture(760, 520);
+  auto background = Picture(Geometry::FormWidth, Geometry::FormHeight);
   auto* panel = new TTrPanel(w.form);
   panel->SetParent(w.form);
-  panel->SetBounds(26, 59, 340, 340);
+  panel->SetBounds(Geometry::FieldLeft, Geometry::BoardsTop, Geometry::PanelSize, Geometry::PanelSize);
   panel->SetBackCanvas(&background->Canvas());
   Paint(state, *panel, w.PrepareFor(*panel));
 }
@@ -137,7 +138,7 @@ void BM_PanelPaintStoredBackground(benchmark::State& state) {
   background.LoadFromResourceName("Form1_ImageBk");
   auto* panel = new TTrPanel(w.form);
   panel->SetParent(w.form);
-  panel->SetBounds(26, 59, 340, 340);
+  panel->SetBounds(Geometry::FieldLeft, Geometry::BoardsTop, Geometry::PanelSize, Geometry::PanelSize);
   panel->SetBackCanvas(&background.Canvas());
   Paint(state, *panel, w.PrepareFor(*panel));
 }
@@ -145,10 +146,10 @@ BENCHMARK(BM_PanelPaintStoredBackground);
 
 void BM_PanelPlainCopy(benchmark::State& state) {
   Window w;
-  auto block = Picture(340, 340);
+  auto block = Picture(Geometry::PanelSize, Geometry::PanelSize);
   auto* panel = new TTrPanel(w.form);
   panel->SetParent(w.form);
-  panel->SetBounds(26, 59, 340, 340);
+  panel->SetBounds(Geometry::FieldLeft, Geometry::BoardsTop, Geometry::PanelSize, Geometry::PanelSize);
   Copy(state, w.PrepareFor(*panel), *block);
 }
 BENCHMARK(BM_PanelPlainCopy);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/OutlookB.h"
+#include "game/Geometry.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/graphics/Bitmap.h"
@@ -15,7 +16,8 @@ using namespace gdi;
 
 namespace {
 
-constexpr int kPanel = 340;
+constexpr int kPanel = Geometry::PanelSize;
+constexpr int kLeft = Geometry::FieldLeft, kTop = Geometry::BoardsTop, kWidth = Geometry::FormWidth;
 constexpr int kGlyphW = 50, kGlyphH = 22;
 
 void Picture(TBitmap& b, int width, int height, TColor ground) {
@@ -30,11 +32,12 @@ void Picture(TBitmap& b, int width, int height, TColor ground) {
 
 void BM_CopyRect340(benchmark::State& state) {
   TBitmap background, panel;
-  Picture(background, 760, 520, clWhite);
+  Picture(background, kWidth, Geometry::FormHeight, clWhite);
   panel.SetWidth(kPanel);
   panel.SetHeight(kPanel);
   for (auto _ : state) {
-    panel.Canvas().CopyRect(Rect(0, 0, kPanel, kPanel), background.Canvas(), Rect(26, 59, 26 + kPanel, 59 + kPanel));
+    panel.Canvas().CopyRect(Rect(0, 0, kPanel, kPanel), background.Canvas(),
+                            Rect(kLeft, kTop, kLeft + kPanel, kTop + kPanel));
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * kPanel * kPanel * 4);
@@ -42,9 +45,10 @@ void BM_CopyRect340(benchmark::State& state) {
 BENCHMARK(BM_CopyRect340);
 
 void BM_Memcpy340(benchmark::State& state) {
-  std::vector<std::uint32_t> background(760 * 520, 1), panel(kPanel * kPanel);
+  std::vector<std::uint32_t> background(kWidth * Geometry::FormHeight, 1), panel(kPanel * kPanel);
   for (auto _ : state) {
-    for (int y = 0; y < kPanel; ++y) std::memcpy(&panel[y * kPanel], &background[(59 + y) * 760 + 26], kPanel * 4);
+    for (int y = 0; y < kPanel; ++y)
+      std::memcpy(&panel[y * kPanel], &background[(kTop + y) * kWidth + kLeft], kPanel * 4);
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * kPanel * kPanel * 4);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/Geometry.h"
 #include "platform/host/fake/FakeHost.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Image.h"
@@ -31,16 +32,17 @@ struct Board {
     fake.SetHangLimit(UINT64_MAX);  // hours of virtual ticks with no input are expected here
     app = std::make_unique<TApplication>();
     Application->CreateForm(form);
-    form->SetBounds(0, 0, 760, 520);
+    form->SetBounds(0, 0, Geometry::FormWidth, Geometry::FormHeight);
     auto* background = new TImage(form);
     background->SetParent(form);
     background->SetAlign(alClient);
-    Fill(*background->Picture(), 760, 520, RGBColor(254, 221, 129));
-    for (int i = 0; i < 4; ++i) Fill(arrows[i], 32, 32, RGBColor(200, 40 * i, 8));
+    Fill(*background->Picture(), Geometry::FormWidth, Geometry::FormHeight, RGBColor(254, 221, 129));
+    for (int i = 0; i < 4; ++i) Fill(arrows[i], Geometry::CubeSize, Geometry::CubeSize, RGBColor(200, 40 * i, 8));
     TPanel* panels[2];
     for (int p = 0; p < 2; ++p) {
       panels[p] = new TPanel(form);
-      panels[p]->SetBounds(26 + 373 * p, 59, 340, 340);
+      panels[p]->SetBounds(p == 0 ? Geometry::FieldLeft : Geometry::SampleLeft, Geometry::BoardsTop,
+                           Geometry::PanelSize, Geometry::PanelSize);
       panels[p]->SetParent(form);
     }
     panels[1]->SetEnabled(false);
@@ -49,7 +51,8 @@ struct Board {
       cube->SetAutoSize(true);
       cube->Picture()->Assign(&arrows[i % 4]);
       const int cell = i % 70;
-      cube->SetBounds(10 + 32 * (cell % 10), 10 + 32 * (cell / 10), 32, 32);
+      cube->SetBounds(Geometry::CellEdge(cell % 10 + 1), Geometry::CellEdge(cell / 10 + 1), Geometry::CubeSize,
+                      Geometry::CubeSize);
       cube->SetParent(panels[i / 70]);
       cubes.push_back(cube);
     }

@@ -81,13 +81,14 @@ void TForm1::CreateHelp() {
   };
   pnlWork->OnMouseMove = [this](TObject*, TShiftState, int, int) { HideCursor(); };
   ImageBk->OnMouseMove = [this](TObject*, TShiftState, int, int) { HideCursor(); };
+  OnKeyDown = [this](TObject*, WORD& Key, TShiftState Shift) { HandleKey(Key, Shift, KeyRepeated()); };
 }
 
-bool TForm1::HandleKey(WORD& Key, TShiftState Shift, bool Repeated) {
+void TForm1::HandleKey(WORD& Key, TShiftState Shift, bool Repeated) {
   const TKeyBinding* binding = BindingOf(Key, Shift);
-  if (binding == nullptr) return false;
+  if (binding == nullptr) return;
   Key = 0;
-  if (Repeated && !Repeats(binding->Command)) return true;
+  if (Repeated && !Repeats(binding->Command)) return;
   switch (binding->Command) {
     case TKeyCommand::Undo: UndoMove(); break;
     case TKeyCommand::Redo: RedoMove(); break;
@@ -109,7 +110,6 @@ bool TForm1::HandleKey(WORD& Key, TShiftState Shift, bool Repeated) {
       ClickCursor();
       break;
   }
-  return true;
 }
 
 void TForm1::UndoMove() {

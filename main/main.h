@@ -3,7 +3,6 @@
 // the state are declared here once; the cube, the flight, the board builders
 // and the solved test, among them methods of TForm1, live in game/.
 
-#include <cstdint>
 #include <memory>
 #include <tuple>
 
@@ -20,18 +19,6 @@
 
 class TKwado;
 class TCellMark;
-
-// The keys as the main window takes them: virtual-key codes, letters as
-// their upper-case ASCII code.
-using WORD = std::uint16_t;
-constexpr WORD VK_BACK = 0x08;
-constexpr WORD VK_RETURN = 0x0D;
-constexpr WORD VK_SPACE = 0x20;
-constexpr WORD VK_LEFT = 0x25;
-constexpr WORD VK_UP = 0x26;
-constexpr WORD VK_RIGHT = 0x27;
-constexpr WORD VK_DOWN = 0x28;
-constexpr WORD VK_F1 = 0x70;
 
 class TForm1 : public TForm {
  public:
@@ -79,8 +66,9 @@ class TForm1 : public TForm {
   void BuildWorkField(int Size);
   void BuildSample(int Size, int Level);
 
-  // The main window's keys; true when the key was one of them (Key is then 0).
-  bool HandleKey(WORD& Key, TShiftState Shift, bool Repeated);
+  // The main window's keys, its OnKeyDown; a key that is one of them is taken
+  // (Key set to 0).
+  void HandleKey(WORD& Key, TShiftState Shift, bool Repeated);
   // Silent, and nothing while a cube flies.
   void UndoMove();
   void RedoMove();

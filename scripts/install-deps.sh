@@ -7,10 +7,11 @@
 #   install-deps.sh ci     all of these, and the other compilers' builds of .ci/run
 set -euo pipefail
 
-# Building, and through the -dev packages the libraries the game runs on.
+# Building, and through the -dev packages the libraries the game runs on;
+# libpng-dev for the tools' PNG files, since the default build configures them.
 build_packages=(
   g++ cmake make pkg-config
-  libsdl2-dev libsdl2-ttf-dev libx11-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libx11-dev fonts-dejavu-core libpng-dev
 )
 
 # Running needs nothing the build did not bring.

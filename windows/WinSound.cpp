@@ -15,3 +15,5 @@ void WinSoundTick(TTimer* tm) {
   tm->SetEnabled(false);
   if (SoundOn) PlayResourceSound("WIN", false);
 }
+
+bool ClosesSuccessWindow(WORD key) { return key == VK_RETURN || key == VK_SPACE || key == VK_ESCAPE; }

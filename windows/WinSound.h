@@ -1,7 +1,8 @@
 #pragma once
 // The success windows' sound (level solved, all levels solved): the show
 // event switches on a one-shot timer, whose first tick, delivered by the
-// modal loop once the window is up, requests "WIN" once per showing.
+// modal loop once the window is up, requests "WIN" once per showing. Both
+// windows also close on the same keys.
 
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Timer.h"
@@ -11,3 +12,6 @@ TTimer* NewWinSoundTimer(TForm* form);
 
 // The timer's tick: off first, then "WIN" in the background while SoundOn.
 void WinSoundTick(TTimer* tm);
+
+// Whether `key` closes a success window as a click does: Enter, Space, Escape.
+bool ClosesSuccessWindow(WORD key);

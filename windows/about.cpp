@@ -17,6 +17,7 @@ TfrmAbout::TfrmAbout(TComponent* AOwner) : TForm(AOwner) {
   SetStoredFont(this);
   SetPosition(poMainFormCenter);
   OnActivate = [this](TObject* Sender) { FormActivate(Sender); };
+  OnKeyDown = [this](TObject* Sender, WORD& Key, TShiftState Shift) { FormKeyDown(Sender, Key, Shift); };
 
   imAbout = NewStoredPicture(this, "imAbout", 0, 0, 447, 196);
   imAbout->OnClick = [this](TObject* Sender) { imAboutClick(Sender); };
@@ -45,6 +46,12 @@ TfrmAbout::TfrmAbout(TComponent* AOwner) : TForm(AOwner) {
 void TfrmAbout::FormActivate(TObject* /*Sender*/) {
   SetClientWidth(imAbout->Width());
   SetClientHeight(imAbout->Height());
+}
+
+void TfrmAbout::FormKeyDown(TObject* Sender, WORD& Key, TShiftState /*Shift*/) {
+  if (Key != VK_ESCAPE) return;
+  Key = 0;
+  imAboutClick(Sender);
 }
 
 void TfrmAbout::imAboutClick(TObject* /*Sender*/) { Close(); }

@@ -1,6 +1,6 @@
 #pragma once
 // The About window: the title picture with two invisible link areas over its
-// web and mail lines; a click anywhere else on the picture closes it.
+// web and mail lines; a click anywhere else on the picture, or Escape, closes it.
 
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Image.h"
@@ -16,6 +16,7 @@ class TfrmAbout : public TForm {
   TOutlookBtn* OutlookBtn2;
 
   void FormActivate(TObject* Sender);
+  void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
   void imAboutClick(TObject* Sender);
   void OutlookBtn1Click(TObject* Sender);
   void OutlookBtn2Click(TObject* Sender);

@@ -15,6 +15,7 @@ TfrmFinish::TfrmFinish(TComponent* AOwner) : TForm(AOwner) {
   SetStoredFont(this);
   SetPosition(poMainFormCenter);
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
+  OnKeyDown = [this](TObject* Sender, WORD& Key, TShiftState Shift) { FormKeyDown(Sender, Key, Shift); };
 
   Image1 = NewStoredPicture(this, "Image1", 0, 0, 450, 301);
   Image1->OnClick = [this](TObject* Sender) { Image1Click(Sender); };
@@ -27,5 +28,11 @@ TfrmFinish::TfrmFinish(TComponent* AOwner) : TForm(AOwner) {
 void TfrmFinish::FormShow(TObject* /*Sender*/) { tm->SetEnabled(true); }
 
 void TfrmFinish::tmTimer(TObject* /*Sender*/) { WinSoundTick(tm); }
+
+void TfrmFinish::FormKeyDown(TObject* Sender, WORD& Key, TShiftState /*Shift*/) {
+  if (!ClosesSuccessWindow(Key)) return;
+  Key = 0;
+  Image1Click(Sender);
+}
 
 void TfrmFinish::Image1Click(TObject* /*Sender*/) { Close(); }

@@ -1,6 +1,7 @@
 #pragma once
 // The window shown after the last level: THE END. Like the level-solved
-// window, its one-shot timer requests the "WIN" sound once it is up.
+// window, its one-shot timer requests the "WIN" sound once it is up, and a
+// click, Enter, Space or Escape closes it.
 
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Image.h"
@@ -14,6 +15,7 @@ class TfrmFinish : public TForm {
   TImage* Image1;
 
   void FormShow(TObject* Sender);
+  void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
   void tmTimer(TObject* Sender);
   void Image1Click(TObject* Sender);
 };

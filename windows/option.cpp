@@ -16,6 +16,7 @@ TfrmOption::TfrmOption(TComponent* AOwner) : TForm(AOwner) {
   SetStoredFont(this);
   SetPosition(poMainFormCenter);
   OnActivate = [this](TObject* Sender) { FormActivate(Sender); };
+  OnKeyDown = [this](TObject* Sender, WORD& Key, TShiftState Shift) { FormKeyDown(Sender, Key, Shift); };
 
   // The picture has no click handler, so clicks on it do nothing.
   imAbout = NewStoredPicture(this, "imAbout", 0, 0, 255, 167);
@@ -41,6 +42,12 @@ TfrmOption::TfrmOption(TComponent* AOwner) : TForm(AOwner) {
 void TfrmOption::FormActivate(TObject* /*Sender*/) {
   imCheck->SetVisible(SoundOn);
   imUncheck->SetVisible(!SoundOn);
+}
+
+void TfrmOption::FormKeyDown(TObject* Sender, WORD& Key, TShiftState /*Shift*/) {
+  if (Key != VK_ESCAPE) return;
+  Key = 0;
+  OutlookBtn1Click(Sender);
 }
 
 // The visible box is the state, so SoundOn is read back from it.

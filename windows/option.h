@@ -1,6 +1,7 @@
 #pragma once
 // The Options window: the sound switch. The visible one of the two stacked
 // check images is the state; a click swaps them and sets SoundOn at once.
+// OK, or Escape, closes it.
 
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Image.h"
@@ -17,6 +18,7 @@ class TfrmOption : public TForm {
   TImage* imUncheck;
 
   void FormActivate(TObject* Sender);
+  void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
   void imCheckClick(TObject* Sender);
   void imUncheckClick(TObject* Sender);
   void OutlookBtn1Click(TObject* Sender);

@@ -13,9 +13,16 @@ TfrmRules::TfrmRules(TComponent* AOwner) : TForm(AOwner) {
   SetColor(clBtnFace);
   SetStoredFont(this);
   SetPosition(poMainFormCenter);
+  OnKeyDown = [this](TObject* Sender, WORD& Key, TShiftState Shift) { FormKeyDown(Sender, Key, Shift); };
 
   imgEng = NewStoredPicture(this, "imgEng", 0, 0, 500, 400);
   imgEng->OnClick = [this](TObject* Sender) { imgEngClick(Sender); };
+}
+
+void TfrmRules::FormKeyDown(TObject* Sender, WORD& Key, TShiftState /*Shift*/) {
+  if (Key != VK_ESCAPE) return;
+  Key = 0;
+  imgEngClick(Sender);
 }
 
 void TfrmRules::imgEngClick(TObject* /*Sender*/) { Close(); }

@@ -1,5 +1,5 @@
 #pragma once
-// The Rules window: one picture with the rules; a click on it closes it.
+// The Rules window: one picture with the rules; a click on it, or Escape, closes it.
 
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Image.h"
@@ -10,6 +10,7 @@ class TfrmRules : public TForm {
 
   TImage* imgEng;
 
+  void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
   void imgEngClick(TObject* Sender);
 };
 

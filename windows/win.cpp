@@ -16,6 +16,7 @@ TfrmWin::TfrmWin(TComponent* AOwner) : TForm(AOwner) {
   SetStoredFont(this);
   SetPosition(poMainFormCenter);
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
+  OnKeyDown = [this](TObject* Sender, WORD& Key, TShiftState Shift) { FormKeyDown(Sender, Key, Shift); };
 
   Image1 = NewStoredPicture(this, "Image1", 0, 0, 380, 131);
   Image1->OnClick = [this](TObject* Sender) { Image1Click(Sender); };
@@ -29,5 +30,11 @@ TfrmWin::TfrmWin(TComponent* AOwner) : TForm(AOwner) {
 void TfrmWin::FormShow(TObject* /*Sender*/) { tm->SetEnabled(true); }
 
 void TfrmWin::tmTimer(TObject* /*Sender*/) { WinSoundTick(tm); }
+
+void TfrmWin::FormKeyDown(TObject* Sender, WORD& Key, TShiftState /*Shift*/) {
+  if (!ClosesSuccessWindow(Key)) return;
+  Key = 0;
+  Image1Click(Sender);
+}
 
 void TfrmWin::Image1Click(TObject* /*Sender*/) { Close(); }

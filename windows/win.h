@@ -1,6 +1,7 @@
 #pragma once
 // The level-solved window: the congratulation picture. Its one-shot timer
-// requests the "WIN" sound once the window is up; a click closes it.
+// requests the "WIN" sound once the window is up; a click, Enter, Space or
+// Escape closes it.
 
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Image.h"
@@ -14,6 +15,7 @@ class TfrmWin : public TForm {
   TTimer* tm;
 
   void FormShow(TObject* Sender);
+  void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
   void tmTimer(TObject* Sender);
   void Image1Click(TObject* Sender);
 };

@@ -32,7 +32,8 @@ Rect ClipToWindow(Rect area, int width, int height);
 
 enum class MouseButton { Left, Right, Middle };
 
-// Keyboard modifiers and mouse buttons held during a mouse event.
+// Keyboard modifiers held during a mouse or key event, and mouse buttons held
+// during a mouse event.
 enum ShiftFlag : unsigned {
   kShift = 1u << 0,
   kCtrl = 1u << 1,
@@ -46,6 +47,8 @@ enum class EventType {
   MouseDown,
   MouseUp,
   MouseMove,
+  KeyDown,  // a key went down in the window with the keyboard focus, or repeats while held
+  KeyUp,
   Exposed,         // the window's pixels were lost; present them all again (a lent store: ask again, repaint)
   Restored,        // the window came back from the taskbar
   Minimized,       // the window went to the taskbar (also by the window manager)
@@ -57,12 +60,28 @@ enum class EventType {
 // Mouse button down and up, and motion.
 bool IsMouseEvent(EventType type);
 
+// Virtual-key codes of key events, with the values of the platform the game
+// was designed for; letters and digits are their upper-case ASCII codes
+// ('A'..'Z', '0'..'9'). A key without a code here is not reported.
+constexpr int kVkBack = 0x08;
+constexpr int kVkTab = 0x09;
+constexpr int kVkReturn = 0x0D;
+constexpr int kVkEscape = 0x1B;
+constexpr int kVkSpace = 0x20;
+constexpr int kVkLeft = 0x25;
+constexpr int kVkUp = 0x26;
+constexpr int kVkRight = 0x27;
+constexpr int kVkDown = 0x28;
+constexpr int kVkF1 = 0x70;
+
 struct Event {
   EventType type = EventType::MouseMove;
-  WindowId window = 0;  // the window the event belongs to, 0 if none
+  WindowId window = 0;  // the window the event belongs to (key events: the one with the focus), 0 if none
   Point screen;         // mouse events: the pointer on the screen; Moved: the window's place
   MouseButton button = MouseButton::Left;
-  unsigned shift = 0;  // ShiftFlag bits
+  unsigned shift = 0;   // ShiftFlag bits
+  int key = 0;          // key events: the virtual-key code
+  bool repeat = false;  // KeyDown: made by the keyboard's auto-repeat while the key is held
 };
 
 enum class Cursor { Arrow, Hand };

@@ -97,6 +97,8 @@ void TApplication::Dispatch(const host::Event& event) {
     case host::EventType::MouseDown:
     case host::EventType::MouseUp:
     case host::EventType::MouseMove: toolkit_.Mouse().HandleEvent(event); return;
+    case host::EventType::KeyDown:
+    case host::EventType::KeyUp: toolkit_.Keys().HandleEvent(event); return;
     case host::EventType::Exposed:
       if (form) form->WindowExposed();
       return;

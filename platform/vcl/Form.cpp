@@ -202,6 +202,20 @@ void TForm::Activate() {
   if (TNotifyEvent handler = OnActivate) handler(this);
 }
 
+bool TForm::KeyRepeated() {
+  TToolkit* kit = TToolkit::Current();
+  return kit && kit->Keys().Repeating();
+}
+
+// Through a copy: the handler may free the form, and the handler with it.
+void TForm::KeyDown(WORD& Key, TShiftState Shift) {
+  if (TKeyEvent handler = OnKeyDown) handler(this, Key, Shift);
+}
+
+void TForm::KeyUp(WORD& Key, TShiftState Shift) {
+  if (TKeyEvent handler = OnKeyUp) handler(this, Key, Shift);
+}
+
 void TForm::Close() {
   if (modal_) {
     modalResult_ = mrCancel;

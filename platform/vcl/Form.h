@@ -20,6 +20,9 @@
 // raises OnCreate after it has finished; the first form so created is the
 // main form.
 //
+// Keys go to the active form alone (TKeyRouter), as the form's KeyDown and
+// KeyUp, which raise OnKeyDown and OnKeyUp.
+//
 // The forms and the active one are the current application's (TScreen),
 // and a modal showing runs that application's loop; a form made while there
 // is no application takes no input.
@@ -92,6 +95,20 @@ class TForm : public TWinControl {
   TNotifyEvent OnCreate;  // raised by CreateForm after the constructor
   TNotifyEvent OnShow;
   TNotifyEvent OnActivate;  // each time the form becomes the active form
+  // The active form's keys (TKeyRouter says which reach it); an auto-repeated
+  // KeyDown comes as a first press does, and KeyRepeated tells it apart.
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
+
+  // Stored; with no control that takes keys, the form sees every key first
+  // whether it previews them or not.
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool preview) { keyPreview_ = preview; }
+  // True while the KeyDown being handled is an auto-repeat.
+  static bool KeyRepeated();
+  // Raise OnKeyDown and OnKeyUp.
+  virtual void KeyDown(WORD& Key, TShiftState Shift);
+  virtual void KeyUp(WORD& Key, TShiftState Shift);
 
   void SetBounds(int left, int top, int width, int height) override;
 
@@ -137,6 +154,7 @@ class TForm : public TWinControl {
   TModalResult modalResult_ = mrNone;
   bool modal_ = false;
   bool placed_ = false;
+  bool keyPreview_ = false;
   int disabledByModal_ = 0;
   TGuard<TControl> dragControl_;
 

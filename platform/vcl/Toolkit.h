@@ -1,16 +1,18 @@
 #pragma once
 // TToolkit: what the toolkit keeps for one application: its screen (the
 // forms, the main and the active form, the cursor shown), its mouse router
-// (capture, hover, double-click memory), its timers, and whether it is
-// ending. The application owns one, which is the current one while it lives,
-// so that an application made after another (a test after a test) starts
-// fresh; one application lives at a time. The classes of the layer reach it
+// (capture, hover, double-click memory), its key router (which form each
+// held key belongs to), its timers, and whether it is ending. The application
+// owns one, which is the current one while it lives, so that an application
+// made after another (a test after a test) starts fresh; one application
+// lives at a time. The classes of the layer reach it
 // through Current(); while there is no application it is null, and nothing
 // is listed, routed or fired.
 
 #include <functional>
 #include <utility>
 
+#include "platform/vcl/Keyboard.h"
 #include "platform/vcl/Mouse.h"
 #include "platform/vcl/Screen.h"
 #include "platform/vcl/TimerList.h"
@@ -30,6 +32,7 @@ class TToolkit {
   TScreen& Screen() { return screen_; }
   const TScreen& Screen() const { return screen_; }
   TMouseRouter& Mouse() { return mouse_; }
+  TKeyRouter& Keys() { return keys_; }
   TTimerList& Timers() { return timers_; }
 
   void RunPass() { pass_(); }
@@ -39,6 +42,7 @@ class TToolkit {
  private:
   TScreen screen_;
   TMouseRouter mouse_{screen_};
+  TKeyRouter keys_{screen_};
   TTimerList timers_;
   std::function<void()> pass_;
   bool terminated_ = false;

@@ -7,9 +7,11 @@
 # The program starts as a player's would: no video driver named. Each desktop
 # is checked by screenshots of the X server's screen and synthetic input
 # through it: the window's pixels, a click, a drag of the title strip measured
-# to the pixel, a side window's place, the title, Minimise and closing.
+# to the pixel, a side window's place, Escape closing About, the title,
+# Minimise and closing.
 #
 #   e2e_desktop.sh QZ_EXECUTABLE SOURCE_DIR DESKTOP [SCREENSHOT_FOLDER]
+# with QZ_APP_ID the application id the build gave the game (ctest sets it).
 #
 # Every wait is bounded. Exits 0 when all checks pass, 1 when one fails, and
 # with ctest's skip code (77) when a program the desktop needs is missing.
@@ -111,8 +113,9 @@ if [ "$desktop" != wayland ]; then
   [ "$title" = '_NET_WM_NAME(UTF8_STRING) = "Q-Z"' ] || fail "the title Q-Z" "$title"
   pass "the window's title is Q-Z"
   class=$(xprop -id "$xid" WM_CLASS 2>/dev/null || true)
-  [[ $class == *'"qz", "qz"'* ]] || fail "the class qz" "$class"
-  pass "the window's class is qz"
+  id=${QZ_APP_ID:?}
+  [[ $class == *"\"$id\", \"$id\""* ]] || fail "the class $id" "$class"
+  pass "the window's class is $id"
 fi
 
 # A click on a border cube launches it along its row.
@@ -140,10 +143,10 @@ check_drag() {  # what DX DY STEPS [DELAY]
   pass "$what moves the window by ($dx, $dy)"
 }
 
-# Opens a side window by its button below the boards and closes it by a click
-# on its picture (or at a point of its own); it must show centred on the main
-# window where the program places windows, and anywhere where the desktop does.
-check_side_window() {  # what button picture row width height [close_x close_y]
+# Opens a side window by its button below the boards; it must show centred on
+# the main window where the program places windows, and anywhere where the
+# desktop does. Its place is left in x and y.
+open_side_window() {  # what button picture row width height
   local what=$1 name=$3 row=$4 width=$5 at want
   want=$(centred "$5" "$6")
   press "$2"
@@ -157,11 +160,33 @@ check_side_window() {  # what button picture row width height [close_x close_y]
     pass "$what opens centred on the main window"
   fi
   read -r x y <<<"$at"
-  click $((x + ${7:-$((width / 2))})) $((y + ${8:-20}))
+}
+
+# Waits until the side window is gone, closed by HOW.
+expect_side_window_closed() {  # what picture row width how
+  local what=$1 name=$2 row=$3 width=$4 how=$5
   park
   closed() { shot "$name-closed"; [ -z "$(find_picture "$name" "$row" "$width")" ]; }
-  wait_for 50 closed || fail "$what closed by a click" "it still open"
-  pass "a click closes $what"
+  wait_for 50 closed || fail "$what closed by $how" "it still open"
+  pass "$how closes $what"
+}
+
+# A side window opened, then closed by a click on its picture (or at a point
+# of its own).
+check_side_window() {  # what button picture row width height [close_x close_y]
+  open_side_window "$@"
+  click $((x + ${7:-$(($5 / 2))})) $((y + ${8:-20}))
+  expect_side_window_closed "$1" "$3" "$4" "$5" "a click"
+}
+
+# A side window opened, then closed by a key, which reaches the window with
+# the keyboard focus.
+check_side_window_key() {  # key what button picture row width height
+  local key=$1
+  shift
+  open_side_window "$@"
+  xdotool key "$key"
+  expect_side_window_closed "$1" "$3" "$4" "$5" "$key"
 }
 
 case $desktop in
@@ -173,6 +198,7 @@ case $desktop in
     check_drag "a fast drag out of the window" 120 -90 2 0.02
     check_drag "a second fast drag out of the window" -200 -40 2 0.02
     check_side_window About about frmAbout_imAbout 50 447 196
+    check_side_window_key Escape About about frmAbout_imAbout 50 447 196
     check_side_window Options options frmOption_imAbout 20 255 167 132 127
     # Nothing iconifies here: the window stays, and hover keeps working.
     press minimise
@@ -193,6 +219,7 @@ case $desktop in
       fail "Alt+drag to move the window to $((from_x + 120)),$((from_y + 80))" "it at ${win_x:-?},${win_y:-?}"
     pass "Alt+drag moves the window by (120, 80)"
     check_side_window About about frmAbout_imAbout 50 447 196
+    check_side_window_key Escape About about frmAbout_imAbout 50 447 196
     check_side_window Options options frmOption_imAbout 20 255 167 132 127
     # Minimise iconifies; the window manager brings the window back, and
     # hover works again.
@@ -208,6 +235,7 @@ case $desktop in
     # The compositor moves the window by the title strip.
     check_drag "a drag of the title strip" $((win_x > 400 ? -100 : 100)) $((win_y > 300 ? -75 : 75)) 5
     check_side_window About about frmAbout_imAbout 50 447 196
+    check_side_window_key Escape About about frmAbout_imAbout 50 447 196
     check_side_window Rules rules frmRules_imgEng 100 500 400
     check_side_window Options options frmOption_imAbout 20 255 167 132 127
     expect "hover lights the close button's frame" hover_lights

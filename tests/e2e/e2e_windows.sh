@@ -6,13 +6,14 @@
 # About stays, a click elsewhere closes it; Options opens and its box toggles.
 #
 #   e2e_windows.sh QZ_EXECUTABLE SOURCE_DIR [SCREENSHOT_FOLDER]
+# with QZ_WEB_LINK the web address the build gave the game (ctest sets it).
 #
 # Every wait is bounded.
 set -euo pipefail
 qz=$1
 label=e2e_windows
 pictures=$2/resources/pictures
-web_link=$(sed -n 's/.*WebPageLink\[\] = "\(.*\)";/\1/p' "$2/windows/Links.h")
+web_link=${QZ_WEB_LINK:?}
 shots=${3:-}
 . "$(dirname "$0")/screen.sh"
 

@@ -10,6 +10,7 @@
 # through tests/needs.sh.
 : "${label:?}" "${qz:?}" "${pictures:?}"
 . "$(dirname "${BASH_SOURCE[0]}")/../xvfb.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../../bench/main_window.sh"
 
 work=$(mktemp -d)
 shots=${shots:-$work}
@@ -18,8 +19,6 @@ qz_pid=""   # the running program, started by start_qz
 helpers=()  # the helper processes (a window manager, a compositor), ended last first
 last=""     # the last screenshot, which the picture checks read
 seen=""     # what the last picture check that failed saw there
-
-main_w=760 main_h=520
 
 # Prints an "ok" line for a check that held.
 pass() { echo "ok ($label): $*"; }
@@ -184,29 +183,21 @@ find_main() {  # [NAME]
 # The screen position at which a WxH side window stands centred on the main window.
 centred() { echo $((win_x + (main_w - $1) / 2)) $((win_y + (main_h - $2) / 2)); }
 
-# Screen position of cell (X, Y) of the field or the sample, top-left corner:
-# each board is a panel whose cells are 32 pixels apart from (10, 10) on it.
-cell() {  # field|sample X Y
-  local left
-  case $1 in
-    field) left=26 ;;
-    sample) left=399 ;;
-  esac
-  echo $((win_x + left + 10 + ($2 - 1) * 32)) $((win_y + 59 + 10 + ($3 - 1) * 32))
-}
+# Screen position of cell (X, Y) of the field or the sample, top-left corner.
+cell() { board_cell "$1" "$win_x" "$win_y" "$2" "$3"; }  # field|sample X Y
 
 # Succeeds when the last screenshot shows the picture NAME on the cell.
 shows_cube() {  # field|sample X Y NAME
   local x y
   read -r x y < <(cell "$1" "$2" "$3")
-  shows "$x" "$y" 32 32 "$4" 0 0
+  shows "$x" "$y" "$cube_size" "$cube_size" "$4" 0 0
 }
 
 # Succeeds when the last screenshot shows the bare background on the cell.
 shows_empty() {  # field|sample X Y
   local x y
   read -r x y < <(cell "$1" "$2" "$3")
-  shows "$x" "$y" 32 32 Form1_ImageBk $((x - win_x)) $((y - win_y))
+  shows "$x" "$y" "$cube_size" "$cube_size" Form1_ImageBk $((x - win_x)) $((y - win_y))
 }
 
 # A left click at a screen position, through the X server.
@@ -216,7 +207,7 @@ click() { xdotool mousemove "$1" "$2" click 1; }
 click_cell() {  # field|sample X Y
   local x y
   read -r x y < <(cell "$1" "$2" "$3")
-  click $((x + 16)) $((y + 16))
+  click $((x + cube_size / 2)) $((y + cube_size / 2))
 }
 
 # A click on one of the main window's buttons, at the same point of it each time.

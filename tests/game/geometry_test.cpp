@@ -24,16 +24,29 @@ std::string FromScripts(const std::string& command) {
 }
 
 TEST(Geometry, TheScriptsFindTheCellsAndTheWindowWhereTheGameHasThem) {
-  EXPECT_EQ(FromScripts("echo $main_window_size"),
-            std::to_string(Geometry::FormWidth) + "x" + std::to_string(Geometry::FormHeight) + "\n");
-  const struct { int left, top, x, y; } cases[] = {{0, 0, 1, 1}, {260, 252, 1, 2}, {17, 5, 10, 10}, {3, 900, 4, 7}};
+  EXPECT_EQ(FromScripts("echo ${main_w}x${main_h} $cube_size"), std::to_string(Geometry::FormWidth) + "x" +
+                                                                    std::to_string(Geometry::FormHeight) + " " +
+                                                                    std::to_string(Geometry::CubeSize) + "\n");
+  const struct {
+    const char* board;
+    int boardLeft, left, top, x, y;
+  } cases[] = {{"field", Geometry::FieldLeft, 0, 0, 1, 1},
+               {"field", Geometry::FieldLeft, 260, 252, 1, 2},
+               {"sample", Geometry::SampleLeft, 17, 5, 10, 10},
+               {"sample", Geometry::SampleLeft, 3, 900, 4, 7}};
   for (const auto& c : cases) {
-    const std::string expected = std::to_string(c.left + Geometry::FieldLeft + Geometry::CellMiddle(c.x)) + " " +
-                                 std::to_string(c.top + Geometry::BoardsTop + Geometry::CellMiddle(c.y)) + "\n";
-    EXPECT_EQ(FromScripts("field_cell " + std::to_string(c.left) + " " + std::to_string(c.top) + " " +
-                          std::to_string(c.x) + " " + std::to_string(c.y)),
-              expected)
-        << "cell " << c.x << "," << c.y;
+    const std::string at =
+        std::to_string(c.left) + " " + std::to_string(c.top) + " " + std::to_string(c.x) + " " + std::to_string(c.y);
+    const int x = c.left + c.boardLeft + Geometry::CellEdge(c.x),
+              y = c.top + Geometry::BoardsTop + Geometry::CellEdge(c.y);
+    EXPECT_EQ(FromScripts(std::string("board_cell ") + c.board + " " + at),
+              std::to_string(x) + " " + std::to_string(y) + "\n")
+        << c.board << " cell " << c.x << "," << c.y;
+    if (c.board == std::string("field")) {
+      const int middle = Geometry::CubeSize / 2;
+      EXPECT_EQ(FromScripts("field_cell " + at), std::to_string(x + middle) + " " + std::to_string(y + middle) + "\n")
+          << "cell " << c.x << "," << c.y;
+    }
   }
 }
 

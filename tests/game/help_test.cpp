@@ -19,16 +19,16 @@ constexpr unsigned kShift = host::kShift;
 
 class HelpTest : public GameTest {
  protected:
-  // A key pressed in the main window.
-  void Press(WORD key, unsigned shift = 0, bool repeated = false) {
-    TShiftState state;
-    if (shift & kCtrl) state << ssCtrl;
-    if (shift & kShift) state << ssShift;
-    Form1->HandleKey(key, state, repeated);
+  // A key pressed and released in the main window, or held for `repeats`
+  // auto-repeats before its release.
+  void Press(WORD key, unsigned shift = 0, int repeats = 0) {
+    fake.KeyDown(key, shift);
+    for (int i = 0; i < repeats; ++i) fake.KeyDown(key, shift, true);
+    fake.KeyUp(key, shift);
   }
   // And the game left to finish what it started.
-  void Key(WORD key, unsigned shift = 0, bool repeated = false) {
-    Press(key, shift, repeated);
+  void Key(WORD key, unsigned shift = 0, int repeats = 0) {
+    Press(key, shift, repeats);
     Run(kMoveTime);
   }
   Rules::Board Field() const { return BoardOf(WorkGrid); }
@@ -60,6 +60,9 @@ class HelpTest : public GameTest {
   // H, and the search let run to its answer.
   void Hint() {
     Key('H');
+    RunSearch();
+  }
+  void RunSearch() {
     for (int i = 0; i < 1000 && Form1->HintTimer->Enabled(); ++i) Run(10);
     ASSERT_FALSE(Form1->HintTimer->Enabled()) << "the search never ended";
   }
@@ -206,6 +209,7 @@ TEST_F(HelpTest, UndoWhileACubeFliesDoesNothingAndIsSilent) {
   const std::size_t heard = audio.Sounds().size();
   Press(VK_BACK);
   Press('Z', kCtrl);
+  Run(1);
   EXPECT_NE(FlyingCube, nullptr);
   Run(kMoveTime);
   EXPECT_EQ(Field(), after) << "the move went on to its end";
@@ -217,21 +221,37 @@ TEST_F(HelpTest, UndoWhileACubeFliesDoesNothingAndIsSilent) {
 
 // Held keys repeat undo and redo only.
 TEST_F(HelpTest, HeldKeysRepeatOnlyUndoAndRedo) {
-  ClickCell(FirstActive().X, FirstActive().Y);
-  ClickCell(FirstActive().X, FirstActive().Y);
-  Key(VK_BACK);
-  Key(VK_BACK, 0, true);
+  for (int i = 0; i < 3; ++i) ClickCell(FirstActive().X, FirstActive().Y);
+  const Rules::Board third = Field();
+  Key(VK_BACK, 0, 2);
   EXPECT_EQ(Field(), Rules::Board{});
-  Key('Y', kCtrl);
-  Key('Y', kCtrl, true);
-  EXPECT_FALSE(Form1->History().CanRedo());
+  // The hint's mark stays through a repeat of H.
+  fake.KeyDown('H');
+  Run(1);
+  RunSearch();
+  ASSERT_TRUE(MarksCell());
+  fake.KeyDown('H', 0, true);
+  Run(1);
+  EXPECT_TRUE(MarksCell());
+  fake.KeyUp('H');
+  Key('Y', kCtrl, 2);
+  EXPECT_EQ(Field(), third);
   Key(VK_RIGHT);
   const Rules::Cell cursor = Form1->CursorCell();
-  Key(VK_RIGHT, 0, true);
-  EXPECT_EQ(Form1->CursorCell(), cursor);
-  Key('H', 0, true);
-  EXPECT_FALSE(Form1->HintTimer->Enabled());
-  EXPECT_FALSE(Form1->HintMark->Shown());
+  Key(VK_RIGHT, 0, 3);
+  EXPECT_EQ(Form1->CursorCell(), (Rules::Cell{cursor.X + 1, cursor.Y}));
+  // A repeat that comes once what the press did is done: the cube under the
+  // cursor is clicked once.
+  Key(VK_UP);
+  const Rules::Cell cell = Form1->CursorCell();
+  fake.KeyDown(VK_RETURN);
+  Run(kMoveTime);
+  const Rules::Board once = Field();
+  fake.KeyDown(VK_RETURN, 0, true);
+  Run(kMoveTime);
+  fake.KeyUp(VK_RETURN);
+  EXPECT_EQ(Field(), once);
+  EXPECT_EQ(once, Rules::Click(third, cell.X, cell.Y));
 }
 
 // ---- The hint.
@@ -279,6 +299,7 @@ TEST_P(HintDropTest, TheMarkAndTheSearchGoAtTheNextClickKeyOrClear) {
   Run(kMoveTime);
   EXPECT_FALSE(Form1->HintMark->Shown());
   Press('H');
+  Run(1);
   ASSERT_TRUE(Form1->HintTimer->Enabled()) << "the search runs";
   acts[GetParam()]();
   Run(kMoveTime);

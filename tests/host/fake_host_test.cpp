@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,49 @@ TEST_F(FakeInput, ClickIsMovePressReleaseAndTheWindowIsFoundAtDelivery) {
     EXPECT_EQ(e.window, a);
   }
   EXPECT_EQ(types, (std::vector<EventType>{EventType::MouseMove, EventType::MouseDown, EventType::MouseUp}));
+}
+
+// One rule for the focus: the window last shown, raised or focused, while it
+// is shown. A key goes to the window that has it when the key is delivered.
+TEST_F(FakeInput, KeysGoToTheWindowLastShownRaisedOrFocusedWhileItIsShown) {
+  const struct {
+    const char* step;
+    std::function<void()> change;
+    host::WindowId FakeInput::*focus;  // nullptr: none
+  } cases[] = {
+      {"raise a", [&] { fake.RaiseWindow(a); }, &FakeInput::a},
+      {"focus b", [&] { fake.FocusWindow(b); }, &FakeInput::b},
+      {"focus a hidden window", [&] { fake.FocusWindow(hidden); }, &FakeInput::b},
+      {"raise a hidden window", [&] { fake.RaiseWindow(hidden); }, &FakeInput::b},
+      {"hide another window", [&] { fake.HideWindow(a); }, &FakeInput::b},
+      {"hide b", [&] { fake.HideWindow(b); }, nullptr},
+      {"show a", [&] { fake.ShowWindow(a); }, &FakeInput::a},
+      {"destroy a", [&] { fake.DestroyWindow(a); }, nullptr},
+  };
+  int key = 'A';
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    fake.PressKey(key, host::kShift | host::kCtrl);
+    c.change();  // between scripting and delivery
+    const host::WindowId focus = c.focus ? this->*c.focus : 0;
+    EXPECT_EQ(fake.Focused(), focus);
+    for (EventType type : {EventType::KeyDown, EventType::KeyUp}) {
+      Event e;
+      ASSERT_TRUE(fake.PollEvent(e));
+      EXPECT_EQ(e.type, type);
+      EXPECT_EQ(e.window, focus);
+      EXPECT_EQ(e.key, key);
+      EXPECT_EQ(e.shift, host::kShift | host::kCtrl);
+      EXPECT_FALSE(e.repeat);
+    }
+    ++key;
+  }
+  fake.KeyDown(host::kVkLeft, 0, true);
+  Event e;
+  ASSERT_TRUE(fake.PollEvent(e));
+  EXPECT_TRUE(e.repeat);
+  EXPECT_EQ(e.key, host::kVkLeft);
+  EXPECT_FALSE(fake.PollEvent(e));
 }
 
 TEST_F(FakeInput, PlatformMinimiseAndRestoreReachTheWindowState) {

@@ -304,6 +304,73 @@ TEST(SdlHostEvents, EventsArriveInScreenCoordinatesWithRunsOfMotionsMerged) {
   EXPECT_FALSE(h->PollEvent(e));
 }
 
+// Keys as the platform the game was designed for codes them: letters as the
+// layout names them (or by their place under a layout of another script),
+// digits by their place; the window, the modifiers and the repeat from the event.
+TEST(SdlHostEvents, KeysArriveAsVirtualKeyCodesWithTheirWindowModifiersAndRepeat) {
+  auto h = OpenHost();
+  ASSERT_TRUE(h);
+  host::WindowId w = h->CreateWindow(100, 100, 0);
+  const Uint32 id = SDL_GetWindowID(h->NativeWindow(w));
+  Drain(*h);
+  const struct {
+    const char* what;
+    Uint32 type;
+    SDL_Keycode sym;
+    SDL_Scancode place;
+    Uint16 mod;
+    Uint8 repeat;
+    Uint32 window;
+    int key;  // 0: not delivered
+    unsigned shift;
+  } cases[] = {
+      {"Escape", SDL_KEYDOWN, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_LCTRL | KMOD_RSHIFT, 0, id, host::kVkEscape,
+       host::kCtrl | host::kShift},
+      {"held q", SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_Q, KMOD_RALT, 1, id, 'Q', host::kAlt},
+      {"q let go", SDL_KEYUP, SDLK_q, SDL_SCANCODE_Q, KMOD_NONE, 1, id, 'Q', 0},
+      {"no window focused", SDL_KEYDOWN, SDLK_SPACE, SDL_SCANCODE_SPACE, KMOD_NONE, 0, 0, host::kVkSpace, 0},
+      {"keypad Enter", SDL_KEYDOWN, SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_NONE, 0, id, host::kVkReturn, 0},
+      {"Enter", SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_NONE, 0, id, host::kVkReturn, 0},
+      {"Backspace", SDL_KEYDOWN, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, KMOD_NONE, 0, id, host::kVkBack, 0},
+      {"Tab", SDL_KEYDOWN, SDLK_TAB, SDL_SCANCODE_TAB, KMOD_NONE, 0, id, host::kVkTab, 0},
+      {"Left", SDL_KEYDOWN, SDLK_LEFT, SDL_SCANCODE_LEFT, KMOD_NONE, 0, id, host::kVkLeft, 0},
+      {"Up", SDL_KEYDOWN, SDLK_UP, SDL_SCANCODE_UP, KMOD_NONE, 0, id, host::kVkUp, 0},
+      {"Right", SDL_KEYDOWN, SDLK_RIGHT, SDL_SCANCODE_RIGHT, KMOD_NONE, 0, id, host::kVkRight, 0},
+      {"Down", SDL_KEYDOWN, SDLK_DOWN, SDL_SCANCODE_DOWN, KMOD_NONE, 0, id, host::kVkDown, 0},
+      {"F1", SDL_KEYDOWN, SDLK_F1, SDL_SCANCODE_F1, KMOD_NONE, 0, id, host::kVkF1, 0},
+      {"F2", SDL_KEYDOWN, SDLK_F2, SDL_SCANCODE_F2, KMOD_NONE, 0, id, 0, 0},
+      {"Shift alone", SDL_KEYDOWN, SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT, 0, id, 0, 0},
+      {"AZERTY: A where QWERTY has Q", SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_Q, KMOD_NONE, 0, id, 'A', 0},
+      {"AZERTY: a comma where QWERTY has M", SDL_KEYDOWN, SDLK_COMMA, SDL_SCANCODE_M, KMOD_NONE, 0, id, 0, 0},
+      {"AZERTY: & on the digit 1", SDL_KEYDOWN, SDLK_AMPERSAND, SDL_SCANCODE_1, KMOD_NONE, 0, id, '1', 0},
+      {"digit 0", SDL_KEYDOWN, SDLK_0, SDL_SCANCODE_0, KMOD_NONE, 0, id, '0', 0},
+      {"digit 9", SDL_KEYDOWN, SDLK_9, SDL_SCANCODE_9, KMOD_NONE, 0, id, '9', 0},
+      {"keypad 1", SDL_KEYDOWN, SDLK_KP_1, SDL_SCANCODE_KP_1, KMOD_NONE, 0, id, 0, 0},
+      {"Cyrillic layout: the Q key", SDL_KEYDOWN, 0x0439, SDL_SCANCODE_Q, KMOD_LCTRL, 0, id, 'Q', host::kCtrl},
+      {"z", SDL_KEYDOWN, SDLK_z, SDL_SCANCODE_Z, KMOD_NONE, 0, id, 'Z', 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SDL_Event sdl{};
+    sdl.type = c.type;
+    sdl.key.windowID = c.window;
+    sdl.key.repeat = c.repeat;
+    sdl.key.keysym.sym = c.sym;
+    sdl.key.keysym.scancode = c.place;
+    sdl.key.keysym.mod = c.mod;
+    ASSERT_EQ(SDL_PushEvent(&sdl), 1);
+    Event e;
+    ASSERT_EQ(h->PollEvent(e), c.key != 0);
+    Drain(*h);  // SDL's mark of the end of what a look found
+    if (c.key == 0) continue;
+    EXPECT_EQ(e.type, c.type == SDL_KEYDOWN ? EventType::KeyDown : EventType::KeyUp);
+    EXPECT_EQ(e.key, c.key);
+    EXPECT_EQ(e.window, c.window ? w : 0);
+    EXPECT_EQ(e.shift, c.shift);
+    EXPECT_EQ(e.repeat, c.type == SDL_KEYDOWN && c.repeat != 0);
+  }
+}
+
 TEST(SdlHostSound, WithoutAnAudioDeviceSoundCallsReturnAtOnce) {
   auto h = OpenHost("no-such-driver");
   ASSERT_TRUE(h);

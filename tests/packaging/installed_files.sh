@@ -3,16 +3,16 @@
 # Installs the build into a scratch root as a package build does and checks
 # every installed file: the list itself, then each file with the tool a
 # distribution checks it with.
-#   installed_files.sh BUILD_DIR BINDIR DATADIR MANDIR DOCDIR
-# (the build's absolute install folders, as a package build may choose them).
+#   installed_files.sh BUILD_DIR APP_ID BINDIR DATADIR MANDIR DOCDIR
+# (the build's application id and absolute install folders, as a package
+# build may choose them).
 set -euo pipefail
-build=$1
-bindir=${2#/} datadir=${3#/} mandir=${4#/} docdir=${5#/}
+build=$1 id=$2
+bindir=${3#/} datadir=${4#/} mandir=${5#/} docdir=${6#/}
 . "$(dirname "$0")/../needs.sh" desktop-file-validate appstreamcli man
 
-id=org.example.qz
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+root=$(mktemp -d) moved=$(mktemp -d)
+trap 'rm -rf "$root" "$moved"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -37,17 +37,25 @@ $(diff <(echo "$expected") <(echo "$installed") || true)"
 
 [ -x "$root/$bindir/qz" ] || fail "$bindir/qz is not executable"
 
-# The desktop entry: valid, and naming the icon, the executable and the
-# window class the game really has (SDL's default: the executable's name).
+# The desktop entry: valid, and naming the icon, the installed executable by
+# its path (so that it starts from any folder, /usr/games too) and the window
+# class the game gives its window, the id (window_class.sh checks the window).
 desktop=$root/$datadir/applications/$id.desktop
+key() { sed -n "s/^$1=//p" "$2"; }
 if [ -f "$desktop" ]; then
   out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
   [ -z "$out" ] || fail "desktop-file-validate warns: $out"
-  key() { sed -n "s/^$1=//p" "$desktop"; }
-  [ "$(key Icon)" = "$id" ] || fail "desktop entry: Icon=$(key Icon), not $id"
-  [ "$(key Exec)" = qz ] || fail "desktop entry: Exec=$(key Exec), not qz"
-  [ "$(key StartupWMClass)" = qz ] || fail "desktop entry: StartupWMClass=$(key StartupWMClass), not qz"
+  [ "$(key Icon "$desktop")" = "$id" ] || fail "desktop entry: Icon=$(key Icon "$desktop"), not $id"
+  [ "$(key Exec "$desktop")" = "/$bindir/qz" ] || fail "desktop entry: Exec=$(key Exec "$desktop"), not /$bindir/qz"
+  [ "$(key StartupWMClass "$desktop")" = "$id" ] ||
+    fail "desktop entry: StartupWMClass=$(key StartupWMClass "$desktop"), not $id"
 fi
+
+# Installed under another prefix (cmake --install --prefix, as the README's
+# ~/.local), the entry follows the executable there.
+DESTDIR=$moved cmake --install "$build" --prefix /elsewhere >/dev/null
+exec=$(key Exec "$(find "$moved" -name "$id.desktop")")
+[ -x "$moved$exec" ] || fail "desktop entry installed under /elsewhere: Exec=$exec, not the executable installed there"
 
 # Each icon is a PNG of the size its folder names.
 for size in 32 48 64 128 256; do
@@ -69,6 +77,12 @@ if [ -f "$metainfo" ]; then
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo: no launchable $id.desktop"
   grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo: no default screenshot"
   grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "metainfo: no content rating"
+  # The executable embeds the DejaVu font, whose licence is the Bitstream Vera one.
+  grep -q '<project_license>MIT AND Bitstream-Vera</project_license>' "$metainfo" ||
+    fail "metainfo: the project licence does not name the embedded font's"
+  releases=$(sed -n '/<releases>/,/<\/releases>/p' "$metainfo")
+  [ "$(grep -c '<release ' <<<"$releases")" = "$(grep -c '<description>' <<<"$releases")" ] ||
+    fail "metainfo: a release without a description"
 fi
 
 # The man page renders without a warning (as lintian runs it) and has the

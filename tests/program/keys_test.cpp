@@ -8,11 +8,7 @@ namespace {
 TEST(Keys, CtrlQEndsTheGameAsTheCloseButtonDoes) {
   program::InOwnProcess([] {
     program::Run run;
-    run.At(200, [] {
-      WORD key = 'Q';
-      EXPECT_TRUE(Form1->HandleKey(key, TShiftState{ssCtrl}, false));
-      EXPECT_EQ(key, 0) << "the key is taken";
-    });
+    run.At(200, [&run] { run.fake.PressKey('Q', host::kCtrl); });
     run.Program();
   });
 }

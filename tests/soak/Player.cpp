@@ -258,14 +258,11 @@ void Player::LeftClick(host::Point p) {
   NoteLeftPress(p);
 }
 
+// A press and its release; a held key auto-repeats once in between.
 void Player::Key(std::uint16_t key, unsigned shift, bool repeat) {
-  TShiftState state;
-  if (shift & host::kCtrl) state << ssCtrl;
-  if (shift & host::kShift) state << ssShift;
-  fake_.After(0, [key, state, repeat] {
-    WORD k = key;
-    Form1->HandleKey(k, state, repeat);
-  });
+  fake_.KeyDown(key, shift);
+  if (repeat) fake_.KeyDown(key, shift, true);
+  fake_.KeyUp(key, shift);
   ++hostEvents_;
   endsWithMove_ = false;
   Log("key " + std::to_string(key) + (repeat ? " held" : ""));

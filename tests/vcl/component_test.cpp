@@ -79,6 +79,7 @@ TEST_F(VclTest, ControlsKeepWindowlessChildrenFirstAsChildrenComeAndGo) {
   TForm* form = MainForm();
   auto listed = [form] {
     std::vector<TControl*> out;
+    out.reserve(form->ControlCount());
     for (int i = 0; i < form->ControlCount(); ++i) out.push_back(form->Controls(i));
     return out;
   };

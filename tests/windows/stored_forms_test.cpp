@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(, PictureTest, ::testing::ValuesIn(kPictures),
 double Coverage(std::uint32_t shown, std::uint32_t ground) {
   double least = 1;
   for (int shift : {0, 8, 16}) {
-    const int g = (ground >> shift) & 0xFF, s = (shown >> shift) & 0xFF;
+    const int g = static_cast<int>((ground >> shift) & 0xFF), s = static_cast<int>((shown >> shift) & 0xFF);
     if (g > 0) least = std::min(least, static_cast<double>(g - s) / g);
   }
   return least;
@@ -182,6 +182,7 @@ TEST_F(SideWindowsTest, OptionsSaysOkInTheWindowsFont) {
   canvas.Brush().SetStyle(bsClear);
   canvas.TextOut(0, 0, "OK");
   std::vector<double> drawn;
+  drawn.reserve(kW * kH);
   for (int i = 0; i < kW * kH; ++i) drawn.push_back(Coverage(word.Handle()->Pixels()[i], 0xFFFFFF));
   const Shape expected = InkShape(drawn, kW);
   ASSERT_GT(expected.size(), 10u);

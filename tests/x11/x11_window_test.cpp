@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/host/sdl/SdlHost.h"
@@ -42,6 +43,15 @@ class X11WindowTest : public ::testing::Test {
     XGetWindowAttributes(other, X(w), &a);
     return a.map_state;
   }
+  // A main window and a side window it owns, both shown, the side one with the focus.
+  std::pair<host::WindowId, host::WindowId> MainAndSide() {
+    host::WindowId main = h->CreateWindow(64, 64, 0);
+    host::WindowId side = h->CreateWindow(32, 32, main);
+    h->ShowWindow(main);
+    h->ShowWindow(side);
+    h->FocusWindow(side);
+    return {main, side};
+  }
   // Every event the host reports within `ms`.
   std::vector<Event> Events(std::uint64_t ms) {
     std::vector<Event> all;
@@ -68,17 +78,52 @@ TEST_F(X11WindowTest, ShowMapsAWindowThatSdlStillCallsShown) {
 
 // With no window manager nobody hands the focus back once a window is hidden.
 TEST_F(X11WindowTest, FocusGivesAShownWindowTheInputFocus) {
-  host::WindowId main = h->CreateWindow(64, 64, 0);
-  host::WindowId side = h->CreateWindow(32, 32, main);
-  h->ShowWindow(main);
-  h->ShowWindow(side);
-  h->FocusWindow(side);
+  auto [main, side] = MainAndSide();
   h->HideWindow(side);
   h->FocusWindow(main);
   Window focus = 0;
   int revert = 0;
   XGetInputFocus(other, &focus, &revert);
   EXPECT_EQ(focus, X(main));
+}
+
+// Keys come from the server to the window with the focus, as the other
+// clients' key events would; a second press without a release is the
+// keyboard's auto-repeat.
+TEST_F(X11WindowTest, KeysReachTheFocusedWindowWithModifiersAndRepeat) {
+  const host::WindowId side = MainAndSide().second;
+  Events(100);
+  auto send = [&](int type, KeySym sym, unsigned state) {
+    XEvent e{};
+    e.xkey.type = type;
+    e.xkey.display = other;
+    e.xkey.window = X(side);
+    e.xkey.root = DefaultRootWindow(other);
+    e.xkey.subwindow = 0;
+    e.xkey.time = CurrentTime;
+    e.xkey.same_screen = True;
+    e.xkey.state = state;
+    e.xkey.keycode = XKeysymToKeycode(other, sym);
+    XSendEvent(other, X(side), True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
+  };
+  send(KeyPress, XK_Control_L, 0);
+  send(KeyPress, XK_q, ControlMask);
+  send(KeyPress, XK_q, ControlMask);
+  send(KeyRelease, XK_q, ControlMask);
+  send(KeyRelease, XK_Control_L, ControlMask);
+  send(KeyPress, XK_Escape, 0);
+  XSync(other, False);
+  std::vector<std::string> keys;
+  for (const Event& e : Events(300))
+    if (e.type == EventType::KeyDown || e.type == EventType::KeyUp) {
+      EXPECT_EQ(e.window, side);
+      keys.push_back(std::string(e.type == EventType::KeyDown ? "down " : "up ") + std::to_string(e.key) +
+                     (e.shift == host::kCtrl ? " ctrl"
+                      : e.shift              ? " other"
+                                             : "") +
+                     (e.repeat ? " repeat" : ""));
+    }
+  EXPECT_EQ(keys, (std::vector<std::string>{"down 81 ctrl", "down 81 ctrl repeat", "up 81 ctrl", "down 27"}));
 }
 
 // The program's own moves come back from the server late; only someone

@@ -1,20 +1,17 @@
 #include "tools/artwork/Files.h"
 
-#include <algorithm>
-#include <array>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <string>
+
+#include "tools/images/PictureFiles.h"
 
 namespace art {
 namespace {
 
 void Put(Bytes& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-void PutBigEndian(Bytes& out, std::uint32_t value) {
-  for (int i = 3; i >= 0; --i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
 std::uint32_t RowSize(int width, int bits) { return static_cast<std::uint32_t>((width * bits + 31) / 32 * 4); }
@@ -46,56 +43,6 @@ void PadRow(Bytes& out, std::size_t rowStart, std::uint32_t rowSize) {
   while (out.size() - rowStart < rowSize) out.push_back(0);
 }
 
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  std::uint32_t c = 0xFFFFFFFFu;
-  for (std::size_t i = 0; i < size; ++i) c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
-}
-
-std::uint32_t Adler32(const Bytes& data) {
-  std::uint32_t a = 1, b = 0;
-  for (std::uint8_t byte : data) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
-  }
-  return (b << 16) | a;
-}
-
-void PngChunk(Bytes& out, const char* type, const Bytes& body) {
-  PutBigEndian(out, static_cast<std::uint32_t>(body.size()));
-  std::size_t start = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), body.begin(), body.end());
-  PutBigEndian(out, Crc32(out.data() + start, out.size() - start));
-}
-
-// A zlib stream of stored (uncompressed) deflate blocks.
-Bytes StoredZlib(const Bytes& raw) {
-  Bytes out = {0x78, 0x01};
-  std::size_t at = 0;
-  do {
-    std::size_t length = std::min<std::size_t>(raw.size() - at, 65535);
-    bool last = at + length == raw.size();
-    out.push_back(last ? 1 : 0);
-    Put(out, static_cast<std::uint32_t>(length), 2);
-    Put(out, static_cast<std::uint32_t>(~length & 0xFFFF), 2);
-    out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
-               raw.begin() + static_cast<std::ptrdiff_t>(at + length));
-    at += length;
-  } while (at < raw.size());
-  PutBigEndian(out, Adler32(raw));
-  return out;
-}
-
 }  // namespace
 
 Bytes Bmp24(const Image& image) {
@@ -125,24 +72,22 @@ Bytes Bmp8(const IndexedImage& image) {
   return out;
 }
 
+// With an exact palette where the colours fit in one, as the icons' few dozen
+// do: a third of the bytes of the same picture in RGB.
 Bytes Png(const Image& image) {
-  Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  Bytes header;
-  PutBigEndian(header, static_cast<std::uint32_t>(image.Width()));
-  PutBigEndian(header, static_cast<std::uint32_t>(image.Height()));
-  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB, deflate, no filter, no interlace
-  PngChunk(out, "IHDR", header);
-  Bytes raw;
-  for (int y = 0; y < image.Height(); ++y) {
-    raw.push_back(0);  // filter: none
+  images::Picture rgb{image.Width(), image.Height(), {}, {}};
+  images::Picture indexed = rgb;
+  std::map<std::uint32_t, std::uint8_t> index;
+  for (int y = 0; y < image.Height(); ++y)
     for (int x = 0; x < image.Width(); ++x) {
       Rgb c = image.At(x, y);
-      raw.insert(raw.end(), {c.r, c.g, c.b});
+      rgb.pixels.insert(rgb.pixels.end(), {c.r, c.g, c.b});
+      auto [at, added] = index.try_emplace(std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b,
+                                           static_cast<std::uint8_t>(index.size()));
+      if (added) indexed.palette.insert(indexed.palette.end(), {c.r, c.g, c.b});
+      indexed.pixels.push_back(at->second);
     }
-  }
-  PngChunk(out, "IDAT", StoredZlib(raw));
-  PngChunk(out, "IEND", {});
-  return out;
+  return images::Png(index.size() <= 256 ? indexed : rgb);
 }
 
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {

@@ -1,5 +1,6 @@
 #pragma once
-// The picture file formats the game and the desktop read, written byte by byte.
+// The picture file formats the game and the desktop read: the game's bitmaps
+// written byte by byte, the desktop's PNG icons through the tools' picture module.
 
 #include <cstdint>
 #include <filesystem>
@@ -16,7 +17,7 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes Bmp24(const Image& image);
 Bytes Bmp8(const IndexedImage& image);  // the palette as it stands, every entry
 
-// An 8-bit RGB PNG whose deflate stream holds stored blocks only.
+// An 8-bit PNG, indexed where at most 256 colours make the picture.
 Bytes Png(const Image& image);
 
 // Writes the file, making its folder; throws std::runtime_error naming the path on failure.

@@ -148,6 +148,7 @@ void FakeHost::ShowWindow(WindowId window) {
   w->visible = true;
   SetMinimized(window, false);
   BringToTop(window);
+  TakeFocus(window);
 }
 
 void FakeHost::HideWindow(WindowId window) {
@@ -173,7 +174,9 @@ void FakeHost::SetWindowTitle(WindowId window, const std::string& title) {
   if (Window* w = Find(window)) w->title = title;
 }
 
-void FakeHost::FocusWindow(WindowId window) {
+void FakeHost::FocusWindow(WindowId window) { TakeFocus(window); }
+
+void FakeHost::TakeFocus(WindowId window) {
   if (Window* w = Find(window); w && w->visible) focused_ = window;
 }
 
@@ -186,7 +189,10 @@ bool FakeHost::InDragStrip(Point screen) const {
   return w && w->dragStrip && w->dragStrip({screen.x - w->position.x, screen.y - w->position.y});
 }
 
-void FakeHost::RaiseWindow(WindowId window) { BringToTop(window); }
+void FakeHost::RaiseWindow(WindowId window) {
+  BringToTop(window);
+  TakeFocus(window);
+}
 
 void FakeHost::SetCursor(WindowId window, Cursor cursor) {
   if (Window* w = Find(window)) w->cursor = cursor;
@@ -279,6 +285,8 @@ bool FakeHost::TakeEvent(Event& event) {
       const Window* w = WindowAt(event.screen);
       event.window = w ? w->id : 0;
     }
+  } else if (event.type == EventType::KeyDown || event.type == EventType::KeyUp) {
+    if (event.window == 0) event.window = focused_;
   } else if (event.type == EventType::Minimized || event.type == EventType::Restored) {
     // The platform's own minimising and restoring reach the windows' state too.
     SetMinimized(event.window, event.type == EventType::Minimized);
@@ -376,6 +384,24 @@ void FakeHost::Click(Point screen, MouseButton button) {
   MoveMouse(screen);
   PressMouse(screen, button);
   ReleaseMouse(screen, button);
+}
+
+void FakeHost::PushKey(EventType type, int key, unsigned shift, bool repeat) {
+  Event e;
+  e.type = type;
+  e.key = key;
+  e.shift = shift;
+  e.repeat = repeat;
+  Push(e);
+}
+
+void FakeHost::KeyDown(int key, unsigned shift, bool repeat) { PushKey(EventType::KeyDown, key, shift, repeat); }
+
+void FakeHost::KeyUp(int key, unsigned shift) { PushKey(EventType::KeyUp, key, shift, false); }
+
+void FakeHost::PressKey(int key, unsigned shift) {
+  KeyDown(key, shift);
+  KeyUp(key, shift);
 }
 
 Point FakeHost::MousePosition() { return mouse_; }

@@ -82,6 +82,12 @@ class FakeHost : public Host {
   void PressMouse(Point screen, MouseButton button = MouseButton::Left);
   void ReleaseMouse(Point screen, MouseButton button = MouseButton::Left);
   void Click(Point screen, MouseButton button = MouseButton::Left);  // move, press, release
+  // Keys (virtual-key codes, host.h) go to the window with the focus when
+  // they are delivered: the one last shown, raised or focused, while it is
+  // shown (0 once it is hidden, until another takes the focus).
+  void KeyDown(int key, unsigned shift = 0, bool repeat = false);
+  void KeyUp(int key, unsigned shift = 0);
+  void PressKey(int key, unsigned shift = 0);  // down, then up
   void Push(const Event& event);
   // The window manager moves a window: it is there, and the program hears of
   // it, when the event is delivered.
@@ -141,7 +147,7 @@ class FakeHost : public Host {
   // The clock moves on to `time`, never back, as while the program is held
   // (by a waited sound).
   void AdvanceTo(std::uint64_t time);
-  WindowId Focused() const { return focused_; }  // the window last given the focus, 0 if none
+  WindowId Focused() const { return focused_; }  // the window with the focus (see KeyDown), 0 if none
 
  private:
   Window* Find(WindowId id);
@@ -152,6 +158,8 @@ class FakeHost : public Host {
   bool TakeEvent(Event& event);
   bool RunNextAction(std::uint64_t until);
   void PushExposed(WindowId window);
+  void TakeFocus(WindowId window);
+  void PushKey(EventType type, int key, unsigned shift, bool repeat);
 
   Rect desktop_;
   std::uint64_t now_ = 1000;

@@ -26,15 +26,14 @@ std::atomic<bool> leftStuck{false};
 
 // SDL's name for the samples' encoding; false for one that SDL cannot play.
 bool SdlFormatOf(const Wav& wav, SDL_AudioFormat& format) {
+  const bool pcm = wav.encoding == Wav::kPcm;
   if (wav.encoding == Wav::kFloat && wav.bits == 32)
     format = AUDIO_F32LSB;
-  else if (wav.encoding != Wav::kPcm)
-    return false;
-  else if (wav.bits == 8)
+  else if (pcm && wav.bits == 8)
     format = AUDIO_U8;
-  else if (wav.bits == 16)
+  else if (pcm && wav.bits == 16)
     format = AUDIO_S16LSB;
-  else if (wav.bits == 32)
+  else if (pcm && wav.bits == 32)
     format = AUDIO_S32LSB;
   else
     return false;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/host/sdl/SdlKeys.h"
 #include "platform/host/sdl/SdlVideoDriver.h"
 #include "platform/host/sdl/X11Display.h"
 #include "platform/host/sdl/X11Pointer.h"
@@ -24,6 +25,8 @@ void SetHints() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Closing is the program's decision, reported as a close request.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // The window's X11 class, and its Wayland app id, which SDL takes from the same variable, name the desktop entry.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", QZ_APP_ID, 0);
 }
 
 unsigned FlagIf(bool set, unsigned flag) { return set ? flag : 0; }
@@ -33,10 +36,11 @@ unsigned HeldFromMask(Uint32 mask) {
          FlagIf(mask & SDL_BUTTON_MMASK, kMiddleHeld);
 }
 
-unsigned Modifiers() {
-  SDL_Keymod mod = SDL_GetModState();
+unsigned ModifiersOf(unsigned mod) {
   return FlagIf(mod & KMOD_SHIFT, kShift) | FlagIf(mod & KMOD_CTRL, kCtrl) | FlagIf(mod & KMOD_ALT, kAlt);
 }
+
+unsigned Modifiers() { return ModifiersOf(SDL_GetModState()); }
 
 // The button and its held flag; false for buttons the game does not know.
 bool Button(Uint8 sdlButton, MouseButton& button, unsigned& flag) {
@@ -275,6 +279,8 @@ bool SdlHost::Translate(const SDL_Event& from, Event& to) {
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return TranslateMouse(from, to);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return TranslateKey(from, to);
     case SDL_WINDOWEVENT: return TranslateWindow(from, to);
     case SDL_SYSWMEVENT: return TranslateX11Motion(from, to);
     case SDL_QUIT: to.type = EventType::Quit; return true;
@@ -323,6 +329,17 @@ bool SdlHost::TranslateMouse(const SDL_Event& from, Event& to) {
   to.screen.x += w->Position().x;
   to.screen.y += w->Position().y;
   to.shift = held_ | Modifiers();
+  return true;
+}
+
+// The modifiers are those of the event, not of SDL's state when it is read.
+bool SdlHost::TranslateKey(const SDL_Event& from, Event& to) {
+  to.key = VirtualKey(from.key.keysym);
+  if (to.key == 0) return false;
+  to.type = from.type == SDL_KEYDOWN ? EventType::KeyDown : EventType::KeyUp;
+  to.window = FindBySdlId(from.key.windowID);
+  to.repeat = from.type == SDL_KEYDOWN && from.key.repeat != 0;
+  to.shift = ModifiersOf(from.key.keysym.mod);
   return true;
 }
 

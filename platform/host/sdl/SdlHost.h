@@ -1,6 +1,7 @@
 #pragma once
 // The real host on SDL2: borderless windows with software surfaces, events in
-// screen coordinates, the tick clock and the desktop's link handler.
+// screen coordinates, keys as virtual-key codes (SdlKeys.h) in the window
+// with the keyboard focus, the tick clock and the desktop's link handler.
 //
 // WaitEvent answers false only once the clock has reached the deadline.
 // Right after that PollEvent answers false once without looking: the display
@@ -79,6 +80,7 @@ class SdlHost : public Host {
   bool Translate(const SDL_Event& from, Event& to);
   bool TranslateMouse(const SDL_Event& from, Event& to);
   bool TranslateX11Motion(const SDL_Event& from, Event& to);
+  bool TranslateKey(const SDL_Event& from, Event& to);
   bool TranslateWindow(const SDL_Event& from, Event& to);
   bool PointerLeft(WindowId window, Event& to);
   void ShowCursorOf(WindowId window);
