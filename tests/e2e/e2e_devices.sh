@@ -2,7 +2,7 @@
 # shellcheck source-path=SCRIPTDIR
 # The real program under Xvfb on devices that are not quite right: a sound
 # device that never opens or stops taking samples (SDL's disk driver on a
-# FIFO), a screen it cannot draw on, an X server that goes away; signals in
+# FIFO), screens it cannot draw on, an X server that goes away; signals in
 # every state; and what a start prints.
 #   e2e_devices.sh QZ_EXECUTABLE SOURCE_DIR CASE
 # CASE: sound-never-opens | sound-stops | signals | depth-8 | display-lost | quiet-start
@@ -66,11 +66,13 @@ case $case in
     done
     ;;
   signals)
-    # SIGTERM and SIGINT end the game cleanly, idle, long idle (when it has
-    # stopped waking up), with a cube flying, with a modal side window open
-    # and in a waited sound; from long idle within a second.
+    # SIGTERM, SIGINT and SIGHUP (the terminal closed) end the game cleanly,
+    # idle, long idle (when it has stopped waking up), with a cube flying,
+    # with a modal side window open and in a waited sound; from long idle
+    # within a second. With the X server stopped (as a dead ssh -X link
+    # behaves) each still ends it within a second, with status 0.
     xvfb 24
-    for signal in TERM INT; do
+    for signal in TERM INT HUP; do
       for state in idle long-idle flying about sound; do
         audio=(SDL_AUDIODRIVER=dummy)
         [ "$state" = sound ] && audio=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw")
@@ -85,16 +87,33 @@ case $case in
         kill -"$signal" "$qz_pid"
         expect_end "SIG$signal, $state" "$([ "$state" = long-idle ] && echo 10 || echo 20)" 0 "$sent"
       done
+      start_qz SDL_AUDIODRIVER=dummy
+      await_first_frame 50
+      kill -STOP "$xvfb_pid"
+      sent=$(now_ms)
+      kill -"$signal" "$qz_pid"
+      # The server goes on before any verdict, or nothing could end it.
+      wait_for 10 qz_gone || {
+        kill -CONT "$xvfb_pid"
+        fail "the end within a second of SIG$signal with the X server stopped" "it still running"
+      }
+      kill -CONT "$xvfb_pid"
+      expect_end "SIG$signal, the X server stopped" 1 0 "$sent"
     done
     ;;
   depth-8)
-    # An 8-bit PseudoColor screen, which SDL's window surfaces cannot draw on.
-    xvfb 8
-    started=$(now_ms)
-    start_qz SDL_AUDIODRIVER=dummy
-    expect_end "on an 8-bit screen" 50 1 "$started"
-    { [ "$(wc -l <"$work/err")" = 1 ] && grep -q "^qz: .*display" "$work/err"; } ||
-      fail "one line of the program's own on stderr" "$(cat "$work/err")"
+    # An 8-bit PseudoColor screen, which SDL's window surfaces cannot draw on,
+    # and a 30-bit true-colour one, which SDL 2.26's cannot either: one line
+    # that names the screen and what the game needs.
+    for depth in 8 30; do
+      xvfb "$depth"
+      started=$(now_ms)
+      start_qz SDL_AUDIODRIVER=dummy
+      expect_end "on a $depth-bit screen" 50 1 "$started"
+      { [ "$(wc -l <"$work/err")" = 1 ] && grep -q "^qz: .* on a $depth-bit [A-Za-z]* screen; .*24 bits" "$work/err"; } ||
+        fail "one line of the program's own on stderr, naming the $depth-bit screen" "$(cat "$work/err")"
+      stop_xvfb
+    done
     ;;
   display-lost)
     for state in idle about sound; do

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -409,7 +410,31 @@ TEST(FakeShell, LinksAreLogged) {
   FakeHost fake;
   fake.OpenUrl("mailto:someone@example.org");
   fake.OpenUrl("https://example.org/");
-  EXPECT_EQ(fake.Links(), (std::vector<std::string>{"mailto:someone@example.org", "https://example.org/"}));
+  EXPECT_EQ(fake.Links(), (std::deque<std::string>{"mailto:someone@example.org", "https://example.org/"}));
+}
+
+// A long run holds the count and the last entries of its logs, the whole log
+// only where a test asks for it.
+TEST(FakeShell, ALongRunKeepsTheCountAndTheLastEntriesOfItsLogs) {
+  const std::size_t kept = host::RecentLog<std::string>::kKept;
+  FakeHost fake;
+  host::FakeAudio audio(fake), whole(fake);
+  whole.KeepAllSounds();
+  const std::vector<std::uint8_t> wav = hosttest::Wav({}, hosttest::Saw(8820));
+  for (std::size_t i = 0; i < kept + 5; ++i) {
+    fake.OpenUrl("link " + std::to_string(i));
+    audio.PlaySound(wav.data(), wav.size());
+    whole.PlaySound(wav.data(), wav.size());
+    fake.AdvanceTo(fake.Now() + 10);
+  }
+  EXPECT_EQ(fake.LinksOpened(), kept + 5);
+  ASSERT_EQ(fake.Links().size(), kept);
+  EXPECT_EQ(fake.Links().front(), "link 5");
+  EXPECT_EQ(fake.Links().back(), "link " + std::to_string(kept + 4));
+  EXPECT_EQ(audio.Played(), kept + 5);
+  ASSERT_EQ(audio.Sounds().size(), kept);
+  EXPECT_EQ(audio.Sounds().back().start, fake.Now() - 10);
+  EXPECT_EQ(whole.Sounds().size(), kept + 5) << "all of them, as asked";
 }
 
 }  // namespace

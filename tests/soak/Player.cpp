@@ -22,6 +22,16 @@ namespace {
 constexpr int kCube = Geometry::CubeSize;
 constexpr int kDoubleClickTime = 500;
 constexpr int kDoubleClickDistance = 4;
+// The chance in percent that the player, playing freely, sets out to follow
+// the level's stored solution, and that it goes on with the next level's once
+// one is solved; once on it, the chances in a thousand of a detour that may
+// change the field and of any detour; how often it starts over before it
+// gives up.
+constexpr int kRouteChance = 4;
+constexpr int kRouteOn = 70;
+constexpr int kRouteStrays = 4;
+constexpr int kRouteDetours = 200;
+constexpr int kRouteRestarts = 6;
 // How often the player looks at the screen, in events, and for how long.
 constexpr int kLookEvery = 25;
 constexpr std::uint64_t kLookTime = 30;
@@ -50,8 +60,9 @@ host::Point CellPixel(TControl* panel, int x, int y, int dx, int dy) {
 
 }  // namespace
 
-Player::Player(host::FakeHost& fake, const host::FakeAudio& audio, std::uint64_t seed, int events)
-    : fake_(fake), audio_(audio), rng_(seed), seed_(seed), events_(events) {}
+Player::Player(host::FakeHost& fake, const host::FakeAudio& audio, std::uint64_t seed, int events,
+               const Solutions& solutions)
+    : fake_(fake), audio_(audio), rng_(seed), seed_(seed), events_(events), solutions_(solutions) {}
 
 void Player::Start(std::uint64_t delay) {
   fake_.After(delay, [this] { Step(); });
@@ -65,7 +76,7 @@ void Player::Step() {
   }
   expect_ = {};
   soundOnBefore_ = SoundOn;
-  soundsBefore_ = audio_.Sounds().size();
+  soundsBefore_ = audio_.Played();
   if (sent_ >= events_ && !held_ && !Application->Minimized() && !TopModal()) {
     SendClose();
     return;
@@ -83,6 +94,7 @@ void Player::Step() {
     });
     return;
   }
+  ++levelEvents_[LevelNo];
   Play();
   ++sent_;
   // The loop looks one event past a move, for a newer move to merge it with;
@@ -145,15 +157,16 @@ std::string Player::Verify() {
     if (Application->Minimized() != *expect_.minimized || hidden != *expect_.minimized)
       fail() << "minimised: the application says " << Application->Minimized() << ", the host " << hidden;
   }
-  if (expect_.links && (fake_.Links().size() != *expect_.links || fake_.Links().back() != expect_.link))
+  if (expect_.links && (fake_.LinksOpened() != *expect_.links || fake_.Links().back() != expect_.link))
     fail() << "the link " << expect_.link << " was not opened once";
   if (expect_.freshLevel &&
       (LevelNo != *expect_.freshLevel || BoardOf(WorkGrid).Cubes() != 0 || harness::CubesOn(Form1->pnlWork) != 40))
     fail() << "not a bare field on level " << *expect_.freshLevel << " but level " << LevelNo << " with "
            << harness::CubesOn(Form1->pnlWork) << " cubes";
+  else if (expect_.wrap)
+    ++wraps_;
   if (expect_.noLaunch && FlyingCube) fail() << "a cube took off";
-  if (!soundOnBefore_ && !SoundOn && audio_.Sounds().size() != soundsBefore_)
-    fail() << "a sound played with the sound off";
+  if (!soundOnBefore_ && !SoundOn && audio_.Played() != soundsBefore_) fail() << "a sound played with the sound off";
   if (move_ && !FlyingCube) {
     // A solved level rebuilds the field; the move is then no longer to be seen.
     const Rules::Board now = BoardOf(WorkGrid);
@@ -287,12 +300,37 @@ void Player::PredictClick(int x, int y, host::Point p) {
 
 // --- The main window.
 
+// In the order of the old switch; while a cube flies Clear is likelier, and a
+// click towards the sample would be ignored.
+const Player::Action Player::kMainActions[] = {
+    {30, 30, false, [](Player& p) { p.ClickFieldCell(false); }},
+    {20, 0, false, [](Player& p) { p.ClickFieldCell(true); }},
+    {6, 6, true, [](Player& p) { p.ClickSampleCell(); }},
+    {3, 3, false, [](Player& p) { p.OtherButtonOnCell(); }},
+    {3, 3, false, [](Player& p) { p.PressCell(); }},
+    {4, 4, true, [](Player& p) { p.Hover(); }},
+    {3, 12, false, [](Player& p) { p.ClickButton(0); }},
+    {2, 2, true, [](Player& p) { p.ClickButton(1); }},
+    {2, 2, true, [](Player& p) { p.ClickButton(2); }},
+    {3, 3, true, [](Player& p) { p.ClickButton(3); }},
+    {2, 2, true, [](Player& p) { p.ClickButton(4); }},
+    {3, 3, true, [](Player& p) { p.Drag(); }},
+    {2, 2, true, [](Player& p) { p.PressStrip(); }},
+    {2, 2, true, [](Player& p) { p.StrayClick("a click on the background"); }},
+    {6, 6, false, [](Player& p) { p.PressKeys(); }},
+};
+
 void Player::PlayMain() {
   const bool flying = FlyingCube != nullptr;
   // Now and then the player sets out to solve the level: a clear field, then
   // only clicks towards the sample, until the level is solved or no click helps.
   if (focus_ > 0 && LevelNo != focusLevel_) focus_ = 0;
   if (focus_ > 0) return flying ? Hover() : ClickFieldCell(true);
+  if (route_ && route_->level != LevelNo) {
+    route_.reset();  // solved
+    if (!flying && Chance(kRouteOn)) return StartRoute();
+  }
+  if (route_) return FollowRoute(flying);
   if (!flying && Chance(1)) {
     focus_ = 40;
     focusLevel_ = LevelNo;
@@ -300,30 +338,22 @@ void Player::PlayMain() {
     focusStale_ = 0;
     return ClickButton(0);
   }
-  // In the order of the cases below; while a cube flies Clear is likelier,
-  // and a click towards the sample would be ignored.
-  const int weights[] = {30, flying ? 0 : 20, 6, 3, 3, 4, flying ? 12 : 3, 2, 2, 3, 2, 3, 2, 2, 6};
+  if (!flying && Chance(kRouteChance)) return StartRoute();
+  PlayAction(flying, false);
+}
+
+// One of the main window's actions, drawn by its weight; with `keepField`
+// only those that leave the field as it is.
+void Player::PlayAction(bool flying, bool keepField) {
   int total = 0;
-  for (int w : weights) total += w;
+  for (const Action& a : kMainActions)
+    if (a.keepsField || !keepField) total += flying ? a.flying : a.still;
   int r = Uniform(0, total - 1);
-  int choice = 0;
-  while (r >= weights[choice]) r -= weights[choice++];
-  switch (choice) {
-    case 0: ClickFieldCell(false); break;
-    case 1: ClickFieldCell(true); break;
-    case 2: ClickSampleCell(); break;
-    case 3: OtherButtonOnCell(); break;
-    case 4: PressCell(); break;
-    case 5: Hover(); break;
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10: ClickButton(choice - 6); break;
-    case 11: Drag(); break;
-    case 12: PressStrip(); break;
-    case 13: StrayClick("a click on the background"); break;
-    case 14: PressKeys(); break;
+  for (const Action& a : kMainActions) {
+    if (keepField && !a.keepsField) continue;
+    const int w = flying ? a.flying : a.still;
+    if (r < w) return a.play(*this);
+    r -= w;
   }
 }
 
@@ -363,6 +393,54 @@ void Player::PressKeys() {
     expect_.open = frmRules;
     Key(VK_F1);
   }
+}
+
+// The level's stored solution, from a bare field: the player clears the
+// field first unless it is bare already.
+void Player::StartRoute() {
+  Route route{LevelNo, {Rules::Board{}}};
+  for (const Rules::Cell& c : solutions_.at(LevelNo))
+    route.boards.push_back(Rules::Click(route.boards.back(), c.X, c.Y));
+  route_ = std::move(route);
+  FollowRoute(false);
+}
+
+// The next click of the solution, with detours between the clicks: mostly
+// those that leave the field alone, now and then one that does not, after
+// which the route starts over from a cleared field.
+void Player::FollowRoute(bool flying) {
+  const int r = Uniform(0, 999);
+  if (r < kRouteStrays) return PlayAction(flying, false);
+  if (r < kRouteDetours || flying) return PlayAction(flying, true);
+  Route& route = *route_;
+  const Rules::Board field = BoardOf(WorkGrid);
+  // The last click may have been taken as the second of a double click.
+  if (field != route.boards[route.next] && route.next > 0 && field == route.boards[route.next - 1]) --route.next;
+  if (field == route.boards[route.next]) return ClickRouteCell();
+  if (++route.restarts > kRouteRestarts) {
+    route_.reset();
+    return PlayAction(flying, false);
+  }
+  route.next = 0;
+  ClickButton(0);
+}
+
+void Player::ClickRouteCell() {
+  const Rules::Cell cell = solutions_.at(LevelNo)[route_->next];
+  const std::optional<host::Point> p = SingleClickInCell(Form1->pnlWork, cell.X, cell.Y);
+  if (!p) return Hover();
+  ++route_->next;
+  Note("field cell, by the stored solution");
+  ClickCell(cell.X, cell.Y, *p);
+}
+
+// A point of the cell that a left press does not make the second of a double click.
+std::optional<host::Point> Player::SingleClickInCell(TControl* panel, int x, int y) {
+  for (int tries = 0; tries < 10; ++tries) {
+    const host::Point p = CellPixel(panel, x, y, Uniform(0, kCube - 1), Uniform(0, kCube - 1));
+    if (!MaybeDouble(p)) return p;
+  }
+  return std::nullopt;
 }
 
 // Cells come from a shuffled deck, so that every cell is clicked within
@@ -414,7 +492,10 @@ void Player::ClickFieldCell(bool greedy) {
   }
   Note(greedy ? "field cell, towards the sample" : "field cell");
   fieldCells_[x][y] = true;
-  const host::Point p = CellPixel(Form1->pnlWork, x, y, Uniform(0, kCube - 1), Uniform(0, kCube - 1));
+  ClickCell(x, y, CellPixel(Form1->pnlWork, x, y, Uniform(0, kCube - 1), Uniform(0, kCube - 1)));
+}
+
+void Player::ClickCell(int x, int y, host::Point p) {
   if (!FlyingCube) PredictClick(x, y, p);
   LeftClick(p);
 }
@@ -427,7 +508,8 @@ void Player::ClickSampleCell() {
   LeftClick(CellPixel(Form1->pnlDemo, cell.X, cell.Y, Uniform(0, kCube - 1), Uniform(0, kCube - 1)));
 }
 
-// Right and middle buttons only press and release: no cube takes off.
+// Right and middle buttons only press and release: no cube takes off (the
+// right one takes the last move back).
 void Player::OtherButtonOnCell() {
   const host::MouseButton button = Chance(50) ? host::MouseButton::Right : host::MouseButton::Middle;
   Note("right or middle click on a field cell");
@@ -585,6 +667,7 @@ void Player::PlayModal(TForm* form) {
   if (!MaybeDouble(p)) {
     expect_.closed = form;
     if (success) expect_.freshLevel = LevelNo % LevelCount + 1;
+    expect_.wrap = form == frmFinish;
   }
   solved_ += success;
   LeftClick(p);
@@ -597,7 +680,7 @@ void Player::PlayAbout() {
   if (r < 45) {
     const bool web = r < 25;
     Note(web ? "the web line of About" : "the mail line of About");
-    expect_.links = fake_.Links().size() + 1;
+    expect_.links = fake_.LinksOpened() + 1;
     expect_.link = web ? WebPageLink : SupportMailLink;
     // Rows 103 and 104 belong to both areas; the mail area lies on top there.
     const int y = web ? Uniform(68, 102) : Uniform(103, 136);
@@ -669,6 +752,7 @@ std::vector<std::string> Player::Missing() const {
                            "sound switched on",
                            "Options OK",
                            "level-solved window closed",
+                           "final window closed",
                            "undo by key",
                            "redo by key",
                            "hint",
@@ -676,6 +760,9 @@ std::vector<std::string> Player::Missing() const {
                            "cursor clicked",
                            "Rules by key"})
     if (!counts_.contains(kind)) missing.push_back(kind);
+  if (wraps_ == 0) missing.push_back("level 1 again after the final window");
+  for (int level = 1; level <= LevelCount; ++level)
+    if (levelEvents_[level] == 0) missing.push_back("an event on level " + std::to_string(level));
   for (int x = 1; x <= 10; ++x)
     for (int y = 1; y <= 10; ++y) {
       if (!fieldCells_[x][y]) missing.push_back("field cell " + std::to_string(x) + "," + std::to_string(y));
@@ -691,6 +778,10 @@ void Player::PrintSummary(std::FILE* out) const {
                static_cast<unsigned long long>(seed_), sent_, static_cast<unsigned long long>(hostEvents_),
                static_cast<unsigned long long>(fake_.Now() / 1000), solved_, looks_);
   for (const auto& [kind, count] : counts_) std::fprintf(out, "  %6d  %s\n", count, kind.c_str());
+  std::fprintf(out, "  events on each level, from level 1 (%d times round to level 1 again):", wraps_);
+  for (int level = 1; level <= LevelCount; ++level)
+    std::fprintf(out, "%s%llu", level % 10 == 1 ? "\n   " : " ", static_cast<unsigned long long>(levelEvents_[level]));
+  std::fprintf(out, "\n");
 }
 
 }  // namespace soak

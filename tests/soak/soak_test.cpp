@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/Kwado.h"
@@ -15,6 +16,7 @@
 #include "platform/vcl/Timer.h"
 #include "tests/program/Program.h"
 #include "tests/soak/Player.h"
+#include "tests/soak/Solutions.h"
 
 namespace {
 
@@ -29,32 +31,55 @@ std::optional<std::uint64_t> FromEnvironment(const char* name, std::uint64_t fal
   return value;
 }
 
-TEST(Soak, ARandomPlayerKeepsTheProgramWhole) {
-  const std::optional<std::uint64_t> seed = FromEnvironment("QZ_SOAK_SEED", 1);
-  const std::optional<std::uint64_t> events = FromEnvironment("QZ_SOAK_EVENTS", 3000);
-  ASSERT_TRUE(seed) << "QZ_SOAK_SEED must be a whole number, not \"" << std::getenv("QZ_SOAK_SEED") << "\"";
-  ASSERT_TRUE(events && *events <= 100'000'000)
-      << "QZ_SOAK_EVENTS must be a whole number up to 100000000, not \"" << std::getenv("QZ_SOAK_EVENTS") << "\"";
-  std::printf("soak: seed %llu, %llu events (QZ_SOAK_SEED, QZ_SOAK_EVENTS)\n", static_cast<unsigned long long>(*seed),
-              static_cast<unsigned long long>(*events));
+// The stored solutions the player follows now and then; empty, with a
+// failure, when they cannot be read.
+const soak::Solutions& StoredSolutions() {
+  static const soak::Solutions solutions = [] {
+    soak::Solutions read;
+    std::string error;
+    if (!soak::ReadSolutions(QZ_TEST_DATA_DIR "/solutions.txt", read, error)) ADD_FAILURE() << error;
+    return read;
+  }();
+  return solutions;
+}
+
+// A run this long has done everything at least once: every kind of event,
+// every cell, every level, the final window and level 1 after it.
+constexpr std::uint64_t kWholeGame = 8000;
+
+void Soak(std::uint64_t seed, std::uint64_t events) {
+  std::printf("soak: seed %llu, %llu events (QZ_SOAK_SEED, QZ_SOAK_EVENTS)\n", static_cast<unsigned long long>(seed),
+              static_cast<unsigned long long>(events));
   program::InOwnProcess([&] {
     program::Run run;
     // A long run waits for hours of virtual time in all.
-    run.fake.SetHangLimit(*events * 1000 + 60'000);
-    soak::Player player(run.fake, run.audio, *seed, static_cast<int>(*events));
+    run.fake.SetHangLimit(events * 1000 + 60'000);
+    soak::Player player(run.fake, run.audio, seed, static_cast<int>(events), StoredSolutions());
     player.Start(100);
     EXPECT_EQ(RunProgram(), 0);
     player.PrintSummary(stdout);
     if (player.Failed()) return;
-    EXPECT_TRUE(player.CloseSent()) << "seed " << *seed << ": the program ended at event " << player.Sent()
+    EXPECT_TRUE(player.CloseSent()) << "seed " << seed << ": the program ended at event " << player.Sent()
                                     << ", before the close button";
-    // A run of a few thousand events has done everything at least once.
-    if (*events >= 3000) {
+    if (events >= kWholeGame) {
       std::string missing;
       for (const std::string& m : player.Missing()) missing += "\n  " + m;
-      EXPECT_TRUE(missing.empty()) << "seed " << *seed << " never played:" << missing;
+      EXPECT_TRUE(missing.empty()) << "seed " << seed << " never played:" << missing;
     }
   });
+}
+
+// Seeds 1 to 3 unless QZ_SOAK_SEED names one.
+TEST(Soak, ARandomPlayerKeepsTheProgramWhole) {
+  const std::optional<std::uint64_t> seed = FromEnvironment("QZ_SOAK_SEED", 1);
+  const std::optional<std::uint64_t> events = FromEnvironment("QZ_SOAK_EVENTS", kWholeGame);
+  ASSERT_TRUE(seed) << "QZ_SOAK_SEED must be a whole number, not \"" << std::getenv("QZ_SOAK_SEED") << "\"";
+  ASSERT_TRUE(events && *events <= 100'000'000)
+      << "QZ_SOAK_EVENTS must be a whole number up to 100000000, not \"" << std::getenv("QZ_SOAK_EVENTS") << "\"";
+  ASSERT_FALSE(StoredSolutions().empty());
+  const std::vector<std::uint64_t> seeds =
+      std::getenv("QZ_SOAK_SEED") ? std::vector<std::uint64_t>{*seed} : std::vector<std::uint64_t>{1, 2, 3};
+  for (const std::uint64_t s : seeds) Soak(s, *events);
 }
 
 // Everything an idle tick reads or writes, and what it hands out.
@@ -62,12 +87,12 @@ struct TickState {
   TProgramState program;
   bool arrowsShown;
   bool ticking;
-  std::size_t sounds;
+  std::uint64_t sounds;
   bool operator==(const TickState&) const = default;
 };
 
 TickState StateNow(const host::FakeAudio& audio) {
-  return {SnapshotProgramState(), DirectionsShown(Form1->pnlWork), Form1->Timer1->Enabled(), audio.Sounds().size()};
+  return {SnapshotProgramState(), DirectionsShown(Form1->pnlWork), Form1->Timer1->Enabled(), audio.Played()};
 }
 
 // Every tick the game's test calls quiet is delivered all the same, and must
@@ -92,15 +117,33 @@ struct Way {
   bool shownOnly = false;   // the journal keeps what the windows show, not the areas presented
 };
 
-// The journal of a played run: what the player saw and heard, in order.
+// A journal is compared by the digests of its blocks of lines, written to a
+// file as it goes, so that a run of any length holds none of it; where two
+// differ, both runs are played again to keep that block's lines.
+constexpr std::uint64_t kBlock = 4096;
+
+struct Journal {
+  std::vector<std::uint64_t> digests;  // one per block of kBlock lines, the last perhaps shorter
+  std::uint64_t lines = 0;
+  std::vector<std::string> kept;  // the lines of the block asked for
+};
+
+// The journal of a played run: what the player saw and heard, in order, with
+// the lines of block `keep` when it is given.
 // Played with every tick delivered, each quiet one is checked as well.
-std::vector<std::string> Journal(std::uint64_t seed, int events, Way way) {
+Journal PlayJournal(std::uint64_t seed, int events, Way way, std::optional<std::uint64_t> keep = std::nullopt) {
   const bool skipQuiet = way.skipQuiet;
   const std::string file = ::testing::TempDir() + "qz_journal_" + std::to_string(seed) + (skipQuiet ? "_on" : "_off") +
                            (way.lentStores ? "_lent" : "") + (way.shownOnly ? "_shown" : "");
   program::InOwnProcess([&] {
     program::Run run;
-    run.fake.KeepJournal(way.shownOnly);
+    std::ofstream out(file);
+    std::uint64_t lines = 0, digest = 0;
+    run.fake.KeepJournal(way.shownOnly, [&](const std::string& line) {
+      if (keep && lines / kBlock == *keep) out << "line " << line << "\n";
+      digest = std::hash<std::string>{}(line) ^ (digest * 1099511628211ull);
+      if (++lines % kBlock == 0) out << std::exchange(digest, 0) << "\n";
+    });
     run.fake.SetLendsStores(way.lentStores);
     int checked = 0, changed = 0;
     // At the loop's first look, once the application is there.
@@ -110,7 +153,7 @@ std::vector<std::string> Journal(std::uint64_t seed, int events, Way way) {
     });
     bool lentAsAsked = false;
     run.fake.At(run.fake.Now() + 50, [&] { lentAsAsked = Form1->PaintsInHostStore() == way.lentStores; });
-    soak::Player player(run.fake, run.audio, seed, events);
+    soak::Player player(run.fake, run.audio, seed, events, StoredSolutions());
     player.Start(100);
     EXPECT_EQ(RunProgram(), 0);
     EXPECT_FALSE(player.Failed());
@@ -119,25 +162,39 @@ std::vector<std::string> Journal(std::uint64_t seed, int events, Way way) {
       EXPECT_GT(checked, 1000) << "quiet ticks checked";
       EXPECT_EQ(changed, 0) << "of " << checked << " ticks called quiet, these changed the game";
     }
-    std::ofstream out(file);
-    for (const std::string& line : run.fake.Journal()) out << line << "\n";
+    if (lines % kBlock != 0) out << digest << "\n";
+    out << "lines " << lines << "\n";
   });
-  std::vector<std::string> lines;
+  Journal journal;
   std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("line ", 0) == 0)
+      journal.kept.push_back(line.substr(5));
+    else if (line.rfind("lines ", 0) == 0)
+      journal.lines = std::stoull(line.substr(6));
+    else
+      journal.digests.push_back(std::stoull(line));
+  }
   std::remove(file.c_str());
-  return lines;
+  return journal;
 }
 
-void ExpectSameJournals(const std::vector<std::string>& one, const char* oneWay, const std::vector<std::string>& other,
-                        const char* otherWay) {
-  ASSERT_GT(other.size(), 100u);
-  const std::size_t n = std::min(one.size(), other.size());
+void ExpectSameJournals(std::uint64_t seed, int events, Way oneWay, const char* oneName, Way otherWay,
+                        const char* otherName) {
+  const Journal one = PlayJournal(seed, events, oneWay), other = PlayJournal(seed, events, otherWay);
+  ASSERT_GT(other.lines, 100u);
+  const std::size_t n = std::min(one.digests.size(), other.digests.size());
+  std::size_t block = 0;
+  while (block < n && one.digests[block] == other.digests[block]) ++block;
+  if (block == n && one.lines == other.lines) return;
+  const std::vector<std::string> a = PlayJournal(seed, events, oneWay, block).kept,
+                                 b = PlayJournal(seed, events, otherWay, block).kept;
   std::size_t first = 0;
-  while (first < n && one[first] == other[first]) ++first;
-  EXPECT_EQ(first, std::max(one.size(), other.size()))
-      << "first difference at line " << first << ": \"" << (first < one.size() ? one[first] : "(end)") << "\" "
-      << oneWay << ", \"" << (first < other.size() ? other[first] : "(end)") << "\" " << otherWay;
+  while (first < std::min(a.size(), b.size()) && a[first] == b[first]) ++first;
+  ADD_FAILURE() << "the journals differ (" << one.lines << " lines " << oneName << ", " << other.lines << " "
+                << otherName << "), first at line " << block * kBlock + first << ": \""
+                << (first < a.size() ? a[first] : "(end)") << "\" " << oneName << ", \""
+                << (first < b.size() ? b[first] : "(end)") << "\" " << otherName;
 }
 
 // The loop leaves out the ticks that would change nothing. Played with every
@@ -155,8 +212,8 @@ TEST(Soak, LeavingOutQuietTicksChangesNothingThePlayerNotices) {
   }
   for (const std::uint64_t seed : seeds) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    ExpectSameJournals(Journal(seed, static_cast<int>(*events), {.skipQuiet = true}), "with quiet ticks left out",
-                       Journal(seed, static_cast<int>(*events), {.skipQuiet = false}), "with every tick");
+    ExpectSameJournals(seed, static_cast<int>(*events), {.skipQuiet = true}, "with quiet ticks left out",
+                       {.skipQuiet = false}, "with every tick");
   }
 }
 
@@ -166,8 +223,8 @@ TEST(Soak, LeavingOutQuietTicksChangesNothingThePlayerNotices) {
 TEST(Soak, PaintingInLentStoresShowsWhatPaintingInOwnBuffersShows) {
   for (const std::uint64_t seed : {1, 2}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    ExpectSameJournals(Journal(seed, 400, {.lentStores = true, .shownOnly = true}), "in lent stores",
-                       Journal(seed, 400, {.lentStores = false, .shownOnly = true}), "in own buffers");
+    ExpectSameJournals(seed, 400, {.lentStores = true, .shownOnly = true}, "in lent stores",
+                       {.lentStores = false, .shownOnly = true}, "in own buffers");
   }
 }
 

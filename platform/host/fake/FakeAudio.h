@@ -1,14 +1,14 @@
 #pragma once
-// The scripted audio for tests: no device, a log of every sound with its
-// length, and a waited sound that moves the scripted host's virtual clock on
-// by what is left of it, as a real wait holds the program that long.
+// The scripted audio for tests: no device, a log of the sounds with their
+// lengths (the last ones and a count, or all where a test asks), and a waited sound that moves the scripted host's
+// virtual clock on by what is left of it, as a real wait holds the program that long.
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "platform/host/audio.h"
 #include "platform/host/fake/FakeHost.h"
+#include "platform/host/fake/RecentLog.h"
 
 namespace host {
 
@@ -28,11 +28,14 @@ class FakeAudio : public Audio {
   void PlaySound(const std::uint8_t* wav, std::size_t size) override;
   void WaitSound() override;
 
-  const std::vector<Sound>& Sounds() const { return sounds_; }
+  // The last RecentLog::kKept sounds, oldest first, and how many played in all.
+  const std::deque<Sound>& Sounds() const { return sounds_.Entries(); }
+  std::uint64_t Played() const { return sounds_.Count(); }
+  void KeepAllSounds() { sounds_.KeepWhole(); }
 
  private:
   FakeHost& clock_;
-  std::vector<Sound> sounds_;
+  RecentLog<Sound> sounds_;
 };
 
 }  // namespace host

@@ -138,7 +138,12 @@ WindowStore FakeHost::LendStore(WindowId window) {
 }
 
 void FakeHost::Note(const std::string& what) {
-  if (journalOn_) journal_.push_back(std::to_string(now_) + " " + what);
+  if (!journalOn_) return;
+  std::string line = std::to_string(now_) + " " + what;
+  if (journalSink_)
+    journalSink_(line);
+  else
+    journal_.push_back(std::move(line));
 }
 
 void FakeHost::ShowWindow(WindowId window) {
@@ -411,7 +416,7 @@ void FakeHost::CaptureMouse(bool on) { captured_ = on; }
 // --- Links.
 
 void FakeHost::OpenUrl(const std::string& url) {
-  links_.push_back(url);
+  links_.Add(url);
   Note("link " + url);
 }
 

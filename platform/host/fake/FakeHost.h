@@ -1,7 +1,7 @@
 #pragma once
 // A scripted host for tests: a virtual clock that jumps to the next deadline
 // instead of sleeping, input injected at screen positions, every window's
-// presented pixels kept, and a log of links. Whole-program tests run the real
+// presented pixels kept, and a log of links (the last ones and a count). Whole-program tests run the real
 // loop on it with no display; FakeAudio plays their sounds on its clock.
 //
 // WaitEvent also answers false right after a scripted action that queued no
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/host/MotionMerge.h"
+#include "platform/host/fake/RecentLog.h"
 #include "platform/host/host.h"
 
 namespace host {
@@ -126,19 +127,23 @@ class FakeHost : public Host {
   // The presented pixel at a screen position: the topmost visible, unminimised
   // window there, or `background` where there is none.
   std::uint32_t ScreenPixel(Point screen, std::uint32_t background = 0) const;
-  const std::vector<std::string>& Links() const { return links_; }
+  // The last RecentLog::kKept links opened, oldest first, and how many in all.
+  const std::deque<std::string>& Links() const { return links_.Entries(); }
+  std::uint64_t LinksOpened() const { return links_.Count(); }
   bool MouseCaptured() const { return captured_; }
   // Waits that slept until their deadline: the program's timed wake-ups.
   int TimedWakeups() const { return timedWakeups_; }
   // From now on, a line for everything the player would notice, in order:
   // each present (time, window, area, a checksum of its pixels), sound,
-  // window shown or hidden, and link; for comparing two runs.
+  // window shown or hidden, and link; for comparing two runs. Each line goes
+  // to `sink` as it comes, or, with none, stays in Journal(), the whole of it.
   // With `shownOnly`, a present is noted as a checksum of all the window
   // shows after it, and only when that changed: runs that present different
   // areas but show the same pictures then keep the same journal.
-  void KeepJournal(bool shownOnly = false) {
+  void KeepJournal(bool shownOnly = false, std::function<void(const std::string&)> sink = {}) {
     journalOn_ = true;
     journalShownOnly_ = shownOnly;
+    journalSink_ = std::move(sink);
   }
   const std::vector<std::string>& Journal() const { return journal_; }
   // A line in the journal, when one is kept: the scripted audio notes its
@@ -178,9 +183,10 @@ class FakeHost : public Host {
   int timedWakeups_ = 0;
   bool journalOn_ = false;
   bool journalShownOnly_ = false;
+  std::function<void(const std::string&)> journalSink_;
   std::vector<std::string> journal_;
   WindowId focused_ = 0;
-  std::vector<std::string> links_;
+  RecentLog<std::string> links_;
 };
 
 }  // namespace host

@@ -80,7 +80,7 @@ std::unique_ptr<SdlHost> SdlHost::Open(std::string& error) {
   return std::unique_ptr<SdlHost>(new SdlHost());
 }
 
-SdlHost::SdlHost() : x11Pointer_(UseX11Pointer()) {
+SdlHost::SdlHost() : endBound_(std::make_unique<EndBound>()), x11Pointer_(UseX11Pointer()) {
   // Null under drivers without cursors; SDL_SetCursor is then never called.
   cursors_[static_cast<int>(Cursor::Arrow)] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   cursors_[static_cast<int>(Cursor::Hand)] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -91,6 +91,7 @@ SdlHost::~SdlHost() {
   for (SDL_Cursor* c : cursors_)
     if (c) SDL_FreeCursor(c);
   x11Wait_.reset();  // gives the signals back to SDL, which restores them as it ends
+  endBound_.reset();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -192,7 +193,7 @@ void SdlHost::ShowCursorOf(WindowId window) {
 
 void SdlHost::Present(WindowId window, const PixelView& pixels, Rect area) {
   SdlWindow* w = Find(window);
-  if (w && !failed_ && !w->Present(pixels, area)) CannotDraw();
+  if (w && !failed_ && !w->Present(pixels, area)) CannotDraw(w->Native());
 }
 
 Rect SdlHost::Changed(WindowId window, const PixelView& pixels, Rect area) {
@@ -205,13 +206,16 @@ WindowStore SdlHost::LendStore(WindowId window) {
   return w && !failed_ ? w->LendStore() : WindowStore{};
 }
 
-// A window without a surface would stay black: say why, and end the program.
-void SdlHost::CannotDraw() {
+// A window without a surface would stay black: say why, on what screen, and
+// end the program. SDL's window surfaces take 15, 16, 24 and 32-bit true
+// colour only, so a 30-bit true-colour screen is refused as well.
+void SdlHost::CannotDraw(SDL_Window* window) {
   failed_ = true;
+  const std::string screen = DescribeScreen(window);
   std::fprintf(stderr,
-               "qz: cannot draw in the game's window (%s); the game needs a true-colour display, "
-               "try one of 24 bits per pixel\n",
-               SDL_GetError());
+               "qz: cannot draw in the game's window (%s)%s%s; the game needs a true-colour display of 24 bits "
+               "per pixel\n",
+               SDL_GetError(), screen.empty() ? "" : " on ", screen.c_str());
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);

@@ -16,6 +16,7 @@
 
 #include "platform/host/MotionMerge.h"
 #include "platform/host/host.h"
+#include "platform/host/sdl/EndBound.h"
 #include "platform/host/sdl/SdlWindow.h"
 #include "platform/host/sdl/X11Wait.h"
 
@@ -84,11 +85,12 @@ class SdlHost : public Host {
   bool TranslateWindow(const SDL_Event& from, Event& to);
   bool PointerLeft(WindowId window, Event& to);
   void ShowCursorOf(WindowId window);
-  void CannotDraw();
+  void CannotDraw(SDL_Window* window);
 
   std::map<WindowId, std::unique_ptr<SdlWindow>> windows_;
   WindowId nextId_ = 1;
   std::function<std::uint64_t(std::uint64_t now)> waitWork_;
+  std::unique_ptr<EndBound> endBound_;           // in front of SDL's signal handlers
   std::unique_ptr<X11Wait> x11Wait_;             // from the first window on
   SDL_Cursor* cursors_[2] = {nullptr, nullptr};  // by Cursor
   SDL_Cursor* shown_ = nullptr;

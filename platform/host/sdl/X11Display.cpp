@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <SDL_syswm.h>
+
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #endif
 
 namespace host {
@@ -22,6 +25,25 @@ int LostDisplay(Display* display) {
 
 }  // namespace
 #endif
+
+std::string DescribeScreen(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes)) return {};
+  static const char* const kClasses[] = {"StaticGray",  "GrayScale", "StaticColor",
+                                         "PseudoColor", "TrueColor", "DirectColor"};
+  const Visual* visual = DefaultVisualOfScreen(attributes.screen);
+  const int c = visual ? visual->c_class : -1;
+  return "a " + std::to_string(DefaultDepthOfScreen(attributes.screen)) + "-bit " +
+         (c >= 0 && c < 6 ? kClasses[c] : "") + " screen";
+#else
+  (void)window;
+  return {};
+#endif
+}
 
 void EndOnLostDisplay() {
 #if defined(SDL_VIDEO_DRIVER_X11)

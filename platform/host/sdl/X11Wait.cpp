@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/host/sdl/SignalChain.h"
+
 namespace host {
 
 namespace {
@@ -25,13 +27,7 @@ int Index(int signal) { return signal == SIGINT ? 0 : 1; }
 
 void OnSignal(int signal) {
   const int saved = errno;
-  const struct sigaction& next = chained[Index(signal)];
-  // SDL's handler puts itself back in place with signal(); this one goes
-  // back in front of it.
-  struct sigaction self;
-  sigaction(signal, nullptr, &self);
-  if (next.sa_handler != SIG_DFL && next.sa_handler != SIG_IGN) next.sa_handler(signal);
-  sigaction(signal, &self, nullptr);
+  CallChained(signal, chained[Index(signal)]);
   const char byte = 1;
   if (wakePipe[1] >= 0) (void)!write(wakePipe[1], &byte, 1);
   errno = saved;
@@ -45,16 +41,7 @@ bool InstallSignals() {
     --installed;
     return false;
   }
-  for (int signal : kSignals) {
-    struct sigaction old;
-    sigaction(signal, nullptr, &old);
-    chained[Index(signal)] = old;
-    if ((old.sa_flags & SA_SIGINFO) || old.sa_handler == SIG_DFL || old.sa_handler == SIG_IGN) continue;
-    struct sigaction mine {};
-    mine.sa_handler = &OnSignal;
-    sigemptyset(&mine.sa_mask);
-    sigaction(signal, &mine, nullptr);
-  }
+  for (int signal : kSignals) ChainInFront(signal, &OnSignal, chained[Index(signal)]);
   return true;
 }
 
@@ -62,12 +49,7 @@ bool InstallSignals() {
 // ends, finds its own and leaves the signals as it found them.
 void RemoveSignals() {
   if (--installed > 0) return;
-  for (int signal : kSignals) {
-    struct sigaction now;
-    sigaction(signal, nullptr, &now);
-    if (!(now.sa_flags & SA_SIGINFO) && now.sa_handler == &OnSignal)
-      sigaction(signal, &chained[Index(signal)], nullptr);
-  }
+  for (int signal : kSignals) Unchain(signal, &OnSignal, chained[Index(signal)]);
   for (int& fd : wakePipe) {
     close(fd);
     fd = -1;
