@@ -335,6 +335,8 @@ TEST_F(HelpTest, ANewLevelHasNoHistory) {
   EXPECT_FALSE(Form1->History().CanRedo());
   Key(VK_BACK);
   EXPECT_EQ(Field(), Rules::Board{});
+  Key(VK_DOWN);
+  EXPECT_TRUE(Form1->CursorMark->Shown()) << "the keys reach the main window again";
 }
 
 // ---- The keys.
