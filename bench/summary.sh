@@ -86,4 +86,7 @@ hold "hold of a waited START" START
 hold "hold of a waited CLUCK" CLUCK
 hold "hold of a waited NEW" NEW
 hold "hold of a START after a quiet second" START_after_quiet
+# The worst hint of each band, over its starts, its stored solutions and the detours off them.
+row "hint, levels 1 to 25 (worst field)" "$(csv hint_bench BM_HintWorst/levels_1_to_25 worst_ms)" ms 1000 budget
+row "hint, levels 26 to 30 (worst field)" "$(csv hint_bench BM_HintWorst/levels_26_to_30 worst_ms)" ms 3000 budget
 exit $failed

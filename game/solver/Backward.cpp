@@ -65,7 +65,7 @@ int UndoableLaunches(const Rules::Board& board) {
 
 }  // namespace
 
-bool HasLooseCube(const Rules::Board& board) {
+std::uint64_t LooseCubes(const Rules::Board& board) {
   const LineFacts& facts = Facts();
   const std::uint64_t rows = Transpose(board.Inner);
   std::uint64_t inColumns = 0;
@@ -74,17 +74,20 @@ bool HasLooseCube(const Rules::Board& board) {
     inColumns |= std::uint64_t{facts.Stoppable[Line(board.Inner, line)]} << (8 * line);
     inRows |= std::uint64_t{facts.Stoppable[Line(rows, line)]} << (8 * line);
   }
-  return (board.Inner & ~(inColumns | Transpose(inRows))) != 0;
+  return board.Inner & ~(inColumns | Transpose(inRows));
 }
 
-BackwardSearch::BackwardSearch(const Rules::Board& target, int maxInnerMoves, bool skipLooseCubes)
-    : SteppedSearch(target, Rules::Board{}, maxInnerMoves, true), skipLooseCubes_(skipLooseCubes) {}
+BackwardSearch::BackwardSearch(const Rules::Board& target, int maxInnerMoves, bool skipLooseCubes,
+                               const Rules::Board& start)
+    : SteppedSearch(target, start, maxInnerMoves, true), skipLooseCubes_(skipLooseCubes), start_(start) {}
 
 void BackwardSearch::Expand(const Rules::Board& board, int innerLeft, std::vector<Step>& steps) {
   for (const Undo& undo : Unclick(board)) {
     const bool launch = undo.Before.Cubes() < board.Cubes();
     if (!launch && innerLeft == 0) continue;
-    if (skipLooseCubes_ && undo.Before.Inner != 0 && HasLooseCube(undo.Before)) continue;
+    // Cubes never leave the field, so a board with fewer than the start is none of its way.
+    if (undo.Before.Cubes() < start_.Cubes()) continue;
+    if (skipLooseCubes_ && undo.Before != start_ && (LooseCubes(undo.Before) & ~start_.Inner) != 0) continue;
     // Undone launches first, and the board with the most launches to undo next.
     const int rank = (launch ? 0 : 1000) - UndoableLaunches(undo.Before);
     steps.push_back({undo.Before, undo.Click, launch ? innerLeft : innerLeft - 1, rank});

@@ -23,13 +23,13 @@ void SteppedSearch::Push(const Rules::Board& board, const Rules::Cell& click, in
                    [](const Step& a, const Step& b) { return a.Rank < b.Rank; });
 }
 
-bool SteppedSearch::Advance(std::int64_t boards) {
+bool SteppedSearch::Advance(std::int64_t boards, std::int64_t steps) {
   if (found_) return false;
   if (start_ == goal_) {
     found_ = true;
     return false;
   }
-  for (const std::int64_t until = boards_ + boards; boards_ < until;) {
+  for (const std::int64_t until = boards_ + boards; boards_ < until && steps > 0;) {
     if (stack_.empty()) {
       if (innerMoves_ == maxInnerMoves_) return false;
       Restart();
@@ -41,6 +41,7 @@ bool SteppedSearch::Advance(std::int64_t boards) {
       continue;
     }
     const Step step = top.Steps[top.Next++];
+    --steps;
     if (step.Board == goal_) {
       stack_.push_back(Frame{step.Board, step.Click, step.InnerLeft, {}, 0});
       found_ = true;

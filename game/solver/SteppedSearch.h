@@ -16,16 +16,20 @@ class SteppedSearch {
  public:
   virtual ~SteppedSearch() = default;
 
-  // Explores about `boards` more boards; false once it has found its goal or
-  // run dry with every inner move allowed.
-  bool Advance(std::int64_t boards);
+  // Explores about `boards` more boards, and tries at most `steps` steps
+  // (a step to a board explored before costs time but explores nothing);
+  // false once it has found its goal or run dry with every inner move allowed.
+  bool Advance(std::int64_t boards, std::int64_t steps = INT64_MAX);
 
   bool Found() const { return found_; }
   std::int64_t Boards() const { return boards_; }
+  // The memory of the boards it keeps to explore each once.
+  std::size_t ExploredBytes() const { return explored_.Bytes(); }
   // The inner moves the search allows now; it has shown that no way with
   // fewer exists (0 before it starts).
   int InnerMovesAllowed() const { return innerMoves_ < 0 ? 0 : innerMoves_; }
-  // The clicks from the border-only field to the target, in playing order.
+  // The clicks from the board the way starts on (the start forwards, the goal
+  // backwards) to the other end, in playing order.
   std::vector<Rules::Cell> Clicks() const;
 
  protected:

@@ -416,7 +416,12 @@ void Player::FollowRoute(bool flying) {
   const Rules::Board field = BoardOf(WorkGrid);
   // The last click may have been taken as the second of a double click.
   if (field != route.boards[route.next] && route.next > 0 && field == route.boards[route.next - 1]) --route.next;
-  if (field == route.boards[route.next]) return ClickRouteCell();
+  if (field == route.boards[route.next]) {
+    // After the last click the field is solved and waits for the tick that
+    // opens the level-solved window; anything but the field fills the wait.
+    if (route.next + 1 == route.boards.size()) return PlayAction(flying, true);
+    return ClickRouteCell();
+  }
   if (++route.restarts > kRouteRestarts) {
     route_.reset();
     return PlayAction(flying, false);

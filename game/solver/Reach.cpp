@@ -1,0 +1,21 @@
+#include "game/solver/Reach.h"
+
+#include <bit>
+
+namespace Solver {
+
+ReachSearch::ReachSearch(const Rules::Board& start, const Rules::Board& target)
+    : SteppedSearch(start, target, 0, false), target_(target) {}
+
+void ReachSearch::Expand(const Rules::Board& board, int innerLeft, std::vector<Step>& steps) {
+  for (const Rules::Cell& click : Rules::ActiveClicks(board)) {
+    const Rules::Board next = Rules::Click(board, click.X, click.Y);
+    if (next.Cubes() > target_.Cubes()) continue;
+    // Every step keeps the one budget, so a board once explored is never explored again.
+    const int off = std::popcount(next.Inner & ~target_.Inner);
+    const int on = std::popcount(next.Inner & target_.Inner);
+    steps.push_back({next, click, innerLeft, 64 * off - on});
+  }
+}
+
+}  // namespace Solver
