@@ -145,8 +145,9 @@ void TForm1::RefillMade() { CursorMark->KeepOnTop(); }
 void TForm1::StartHint() {
   DropHelp();
   if (FlyingCube != nullptr) return;
-  FHintSearch = std::make_unique<THintSearch>(BoardOf(WorkGrid), BoardOf(SampleGrid));
-  if (FHintSearch->What() == THintSearch::Answer::Searching)
+  FHintSearch =
+      std::make_unique<Solver::Hint>(BoardOf(WorkGrid), BoardOf(SampleGrid), Solver::HintLimitsForLevel(LevelNo));
+  if (FHintSearch->What() == Solver::Hint::Answer::Searching)
     HintTimer->SetEnabled(true);
   else
     ShowHintAnswer();
@@ -161,9 +162,12 @@ void TForm1::HintTimerTimer(TObject* /*Sender*/) {
 void TForm1::ShowHintAnswer() {
   HintTimer->SetEnabled(false);
   switch (FHintSearch->What()) {
-    case THintSearch::Answer::Shortest:
-    case THintSearch::Answer::AnyWay: HintMark->Around(pnlWork, CellRect(FHintSearch->Click())); break;
-    case THintSearch::Answer::DeadEnd: HintMark->Around(this, OutlookBtn3->BoundsRect()); break;
+    case Solver::Hint::Answer::Shortest:
+    case Solver::Hint::Answer::AnyWay:
+      // No way at all: the field is the sample already, and the next tick says so.
+      if (!FHintSearch->Way().empty()) HintMark->Around(pnlWork, CellRect(FHintSearch->Click()));
+      break;
+    case Solver::Hint::Answer::DeadEnd: HintMark->Around(this, OutlookBtn3->BoundsRect()); break;
     default: break;
   }
   FHintSearch.reset();

@@ -10,9 +10,9 @@
 #include "controls/OutlookB.h"
 #include "controls/TrPanel.h"
 #include "game/CubeGrid.h"
-#include "game/HintSearch.h"
 #include "game/History.h"
 #include "game/rules/FlyDirection.h"
+#include "game/solver/Hint.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Image.h"
 #include "platform/vcl/Timer.h"
@@ -95,7 +95,7 @@ class TForm1 : public TForm {
   Rules::Cell CursorStart() const;
 
   TMoveHistory FHistory;
-  std::unique_ptr<THintSearch> FHintSearch;
+  std::unique_ptr<Solver::Hint> FHintSearch;
   Rules::Cell FCursorCell;
 };
 

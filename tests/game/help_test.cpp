@@ -309,14 +309,26 @@ TEST_P(HintDropTest, TheMarkAndTheSearchGoAtTheNextClickKeyOrClear) {
 
 INSTANTIATE_TEST_SUITE_P(Acts, HintDropTest, ::testing::Values(0, 1, 2, 3));
 
-// More inner cubes than the sample holds: no way is left, and the hint marks
-// Clear at once, whose click still goes to it.
-TEST_F(HelpTest, ADeadEndMarksClear) {
-  Lay({"########", "########", "########", "########", "........", "........", "........", "........"});
+struct DeadEndCase {
+  const char* name;
+  std::vector<std::string> rows;  // laid on level 1's bare field, whose sample has 16 cubes
+};
+
+const DeadEndCase kDeadEnds[] = {
+    {"more inner cubes than the sample: known at once",
+     {"########", "########", "########", "########", "........", "........", "........", "........"}},
+    {"as many, none walled on three sides: every board tried",
+     {"#.#.#.#.", "........", "#.#.#.#.", "........", "#.#.#.#.", "........", "#.#.#.#.", "........"}},
+};
+
+class DeadEndTest : public HelpTest, public ::testing::WithParamInterface<DeadEndCase> {};
+
+// No way is left: the hint marks Clear, whose click still goes to it.
+TEST_P(DeadEndTest, MarksClear) {
+  Lay(GetParam().rows);
   Run(kMoveTime);
-  Key('H');
+  Hint();
   ASSERT_TRUE(MarksClear());
-  EXPECT_FALSE(Form1->HintTimer->Enabled());
   const TRect around = Form1->HintMark->BoundsRect();
   const TRect button = Form1->OutlookBtn3->BoundsRect();
   EXPECT_TRUE(around.left < button.left && around.top < button.top && around.right > button.right &&
@@ -326,6 +338,9 @@ TEST_F(HelpTest, ADeadEndMarksClear) {
   EXPECT_EQ(Field(), Rules::Board{});
   EXPECT_FALSE(Form1->HintMark->Shown());
 }
+
+INSTANTIATE_TEST_SUITE_P(Fields, DeadEndTest, ::testing::ValuesIn(kDeadEnds),
+                         [](const auto& param) { return "case" + std::to_string(param.index); });
 
 // A new level starts with nothing to take back.
 TEST_F(HelpTest, ANewLevelHasNoHistory) {
