@@ -12,8 +12,11 @@
 
 namespace {
 
-// Boards a hint's search explores per tick of its timer: a few milliseconds.
-constexpr std::int64_t kHintSlice = 2000;
+// Boards a hint's search explores per tick of its timer: a few milliseconds
+// of work in each 10 ms, so that the game keeps painting and taking input,
+// and the limits of a hint (Solver::HintLimitsForLevel) are spent within 1 s
+// and 3 s of ticks.
+constexpr std::int64_t kHintSlice = 5000;
 
 enum class TKeyCommand { Undo, Redo, Hint, Rules, Quit, Left, Right, Up, Down, Click };
 
