@@ -46,7 +46,10 @@ void TForm1::Timer1Timer(TObject* /*Sender*/) {
   const Rules::Tick tick = Rules::Step(BoardOf(WorkGrid), CurrentFlight());
   // The tick that ends a move after its second collision leaves the arrows.
   if (tick.What != Rules::Tick::Ended) ShowDirections(pnlWork);
+  const bool flying = FlyingCube != nullptr;
   Apply(tick);
+  if (tick.Refill) RefillMade();
+  if (flying && FlyingCube == nullptr) MoveEnded();
 }
 
 // Whether a tick now would change nothing, so that the loop may leave it out

@@ -84,6 +84,7 @@ void TKwado::ShowDirection() { SetPicture(PictureFor(GetDirection())->Picture())
 // The launch. Nothing moves before the next tick; a click while a cube flies,
 // or on a cube that cannot move, is ignored.
 void TKwado::Click() {
+  Form1->DropHelp();
   const TFlyDirection direction = GetDirection();
   if (direction == fdNone || FlyingCube != nullptr) return;
   if (SoundOn) {
@@ -93,6 +94,17 @@ void TKwado::Click() {
   FlyingCube = this;
   FlyDirection = direction;
   HitsLeft = 1;
+}
+
+// The right button takes the last move back; the cubes take no other use of it.
+void TKwado::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  TImage::MouseDown(Button, Shift, X, Y);
+  if (Button == mbRight) Form1->UndoMove();
+}
+
+void TKwado::MouseMove(TShiftState Shift, int X, int Y) {
+  TImage::MouseMove(Shift, X, Y);
+  Form1->HideCursor();
 }
 
 void TKwado::WndProc(TMessage& Message) {

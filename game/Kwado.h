@@ -23,6 +23,8 @@ class TKwado : public TImage {
   void ShowDirection();
 
   void Click() override;
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void MouseMove(TShiftState Shift, int X, int Y) override;
   void WndProc(TMessage& Message) override;
 
  private:

@@ -1,5 +1,6 @@
 // The board builders, the solved test and the clearing of the field.
 
+#include "game/CellMark.h"
 #include "game/Kwado.h"
 #include "game/rules/LevelTable.h"
 #include "main/main.h"
@@ -16,8 +17,11 @@ void Recreate(TCubeGrid& grid, int size) {
   grid.Recreate(size);
 }
 
-void FreeControls(TWinControl* panel) {
-  while (panel->ControlCount() > 0) delete panel->Controls(0);
+// The marks of the help stay on the field; everything else there is a cube.
+void FreeCubes(TWinControl* panel) {
+  for (int i = panel->ControlCount() - 1; i >= 0; --i) {
+    if (auto* cube = dynamic_cast<TKwado*>(panel->Controls(i))) delete cube;
+  }
 }
 
 }  // namespace
@@ -27,7 +31,7 @@ void FreeControls(TWinControl* panel) {
 void TForm1::BuildWorkField(int Size) {
   FlyingCube = nullptr;
   Recreate(WorkGrid, Size);
-  FreeControls(WorkPanel);
+  FreeCubes(WorkPanel);
   ActiveGrid = &WorkGrid;
   for (int k = FieldLow; k <= FieldHigh; ++k) {
     NewCube(WorkPanel, FieldLow, k);
@@ -35,6 +39,7 @@ void TForm1::BuildWorkField(int Size) {
     NewCube(WorkPanel, k, FieldLow);
     NewCube(WorkPanel, k, FieldHigh);
   }
+  CursorMark->KeepOnTop();
 }
 
 // Leaves ActiveGrid on the sample; every caller points it back to the field.
@@ -43,9 +48,12 @@ void TForm1::BuildSample(int Size, int Level) {
   // new digits may leave background showing where the old ones were drawn.
   bmpLevelNumbers->SetImageNum(Level % 10);
   bmpLevelNumbersD->SetImageNum(Level / 10);
+  // A new sample is a new level: no hint of the last one, no moves to take back.
+  DropHelp();
+  FHistory.Start(Rules::Board{});
   Refresh();
   Recreate(SampleGrid, Size);
-  FreeControls(SamplePanel);
+  FreeCubes(SamplePanel);
   ActiveGrid = &SampleGrid;
   const std::uint8_t* layout = LevelLayout(Level);
   for (int x = FieldLow; x <= FieldHigh; ++x) {
@@ -77,7 +85,10 @@ void TForm1::CheckSolved() {
 }
 
 // The Clear button: the level and the sample stay, the field starts afresh.
+// It is a move as a click is, so it can be taken back.
 void TForm1::Button1Click(TObject* /*Sender*/) {
+  DropHelp();
   if (SoundOn) PlayResourceSound("NEW", true);
   BuildWorkField(10);
+  FHistory.Record(BoardOf(WorkGrid));
 }

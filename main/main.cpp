@@ -181,6 +181,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   Timer1->SetInterval(1);
   Timer1->OnTimer = [this](TObject* Sender) { Timer1Timer(Sender); };
   Timer1->IsQuiet = [this] { return Timer1Quiet(); };
+
+  CreateHelp();
 }
 
 void TForm1::FormCreate(TObject* /*Sender*/) {

@@ -3,18 +3,22 @@
 // the state are declared here once; the cube, the flight, the board builders
 // and the solved test, among them methods of TForm1, live in game/.
 
+#include <memory>
 #include <tuple>
 
 #include "controls/AMTrBmp.h"
 #include "controls/OutlookB.h"
 #include "controls/TrPanel.h"
 #include "game/CubeGrid.h"
+#include "game/History.h"
 #include "game/rules/FlyDirection.h"
+#include "game/solver/Hint.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Image.h"
 #include "platform/vcl/Timer.h"
 
 class TKwado;
+class TCellMark;
 
 class TForm1 : public TForm {
  public:
@@ -39,6 +43,11 @@ class TForm1 : public TForm {
   TOutlookBtn* OutlookBtn5;
   TAMTrBmp* bmpLevelNumbersD;
   TOutlookBtn* OutlookBtn7;
+  // The help, made after the stored controls: the search for a hint, a
+  // slice per tick while it runs, the hint's mark and the keys' cursor.
+  TTimer* HintTimer;
+  TCellMark* HintMark;
+  TCellMark* CursorMark;
 
   void FormCreate(TObject* Sender);
   void Timer1Timer(TObject* Sender);
@@ -56,6 +65,38 @@ class TForm1 : public TForm {
   void CheckSolved();
   void BuildWorkField(int Size);
   void BuildSample(int Size, int Level);
+
+  // The main window's keys, its OnKeyDown; a key that is one of them is taken
+  // (Key set to 0).
+  void HandleKey(WORD& Key, TShiftState Shift, bool Repeated);
+  // Silent, and nothing while a cube flies.
+  void UndoMove();
+  void RedoMove();
+  // Starts the search for the cell to click next; its mark shows when it ends.
+  void StartHint();
+  void HintTimerTimer(TObject* Sender);
+  // The hint's mark goes and a search still running is given up.
+  void DropHelp();
+  // Shows the cursor, or moves it by (dx, dy) cells within the field.
+  void MoveCursor(int dx, int dy);
+  // Clicks the cube under the cursor, as a left click there does.
+  void ClickCursor();
+  void HideCursor();
+  // A move's flight ended on the field as it stands.
+  void MoveEnded();
+  void RefillMade();
+  const TMoveHistory& History() const { return FHistory; }
+  Rules::Cell CursorCell() const { return FCursorCell; }
+
+ private:
+  void CreateHelp();
+  void RestoreField(const Rules::Board& board);
+  void ShowHintAnswer();
+  Rules::Cell CursorStart() const;
+
+  TMoveHistory FHistory;
+  std::unique_ptr<Solver::Hint> FHintSearch;
+  Rules::Cell FCursorCell;
 };
 
 extern TForm1* Form1;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "game/CellMark.h"
 #include "game/Geometry.h"
 #include "game/rules/LevelTable.h"
 #include "platform/vcl/Mouse.h"
@@ -81,8 +82,10 @@ void Player::Step() {
     return;
   }
   // Now and then the player stops and looks: with no input and nothing
-  // flying, a few ticks later the screen shows the boards as they are.
-  if (!FlyingCube && !held_ && sent_ >= lookedAt_ + kLookEvery) {
+  // flying, a few ticks later the screen shows the boards as they are, once
+  // no mark of the help stands over them.
+  const bool marked = Form1->HintMark->Shown() || Form1->CursorMark->Shown();
+  if (!FlyingCube && !held_ && !marked && sent_ >= lookedAt_ + kLookEvery) {
     lookedAt_ = sent_;
     fake_.After(kLookTime, [this] {
       ++looks_;
@@ -268,6 +271,16 @@ void Player::LeftClick(host::Point p) {
   NoteLeftPress(p);
 }
 
+// A press and its release; a held key auto-repeats once in between.
+void Player::Key(std::uint16_t key, unsigned shift, bool repeat) {
+  fake_.KeyDown(key, shift);
+  if (repeat) fake_.KeyDown(key, shift, true);
+  fake_.KeyUp(key, shift);
+  ++hostEvents_;
+  endsWithMove_ = false;
+  Log("key " + std::to_string(key) + (repeat ? " held" : ""));
+}
+
 bool Player::Uncovered(host::Point p) const {
   for (TForm* f : TForm::Forms())
     if (f != Form1 && f->Visible() && Inside(p, f->Left(), f->Top(), f->Width(), f->Height())) return false;
@@ -293,7 +306,7 @@ const Player::Action Player::kMainActions[] = {
     {30, 30, false, [](Player& p) { p.ClickFieldCell(false); }},
     {20, 0, false, [](Player& p) { p.ClickFieldCell(true); }},
     {6, 6, true, [](Player& p) { p.ClickSampleCell(); }},
-    {3, 3, true, [](Player& p) { p.OtherButtonOnCell(); }},
+    {3, 3, false, [](Player& p) { p.OtherButtonOnCell(); }},
     {3, 3, false, [](Player& p) { p.PressCell(); }},
     {4, 4, true, [](Player& p) { p.Hover(); }},
     {3, 12, false, [](Player& p) { p.ClickButton(0); }},
@@ -304,6 +317,7 @@ const Player::Action Player::kMainActions[] = {
     {3, 3, true, [](Player& p) { p.Drag(); }},
     {2, 2, true, [](Player& p) { p.PressStrip(); }},
     {2, 2, true, [](Player& p) { p.StrayClick("a click on the background"); }},
+    {6, 6, false, [](Player& p) { p.PressKeys(); }},
 };
 
 void Player::PlayMain() {
@@ -340,6 +354,44 @@ void Player::PlayAction(bool flying, bool keepField) {
     const int w = flying ? a.flying : a.still;
     if (r < w) return a.play(*this);
     r -= w;
+  }
+}
+
+// The main window's keys. None launches a cube but Enter or Space on the
+// cursor, which clicks as the mouse does there.
+void Player::PressKeys() {
+  const int r = Uniform(0, 99);
+  expect_.noLaunch = !FlyingCube;
+  if (r < 25) {
+    Note("undo by key");
+    Chance(50) ? Key(VK_BACK) : Key('Z', host::kCtrl);
+  } else if (r < 35) {
+    Note("redo by key");
+    Chance(50) ? Key('Y', host::kCtrl) : Key('Z', host::kCtrl | host::kShift);
+  } else if (r < 40) {
+    Note("undo held");
+    Key(VK_BACK, 0, true);
+  } else if (r < 55) {
+    Note("hint");
+    Key('H');
+  } else if (r < 80) {
+    static const WORD kArrows[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN};
+    Note("cursor moved");
+    Key(kArrows[Uniform(0, 3)], 0, Chance(10));
+  } else if (r < 97) {
+    Note("cursor clicked");
+    const bool launches = !FlyingCube && Form1->CursorMark->Shown();
+    if (launches) {
+      const Rules::Cell cell = Form1->CursorCell();
+      const Rules::Board before = BoardOf(WorkGrid);
+      move_ = Move{cell, before, Rules::Click(before, cell.X, cell.Y), false, LevelNo};
+      expect_.noLaunch = false;
+    }
+    Key(Chance(50) ? VK_RETURN : VK_SPACE);
+  } else {
+    Note("Rules by key");
+    expect_.open = frmRules;
+    Key(VK_F1);
   }
 }
 
@@ -461,7 +513,8 @@ void Player::ClickSampleCell() {
   LeftClick(CellPixel(Form1->pnlDemo, cell.X, cell.Y, Uniform(0, kCube - 1), Uniform(0, kCube - 1)));
 }
 
-// Right and middle buttons only press and release: no cube takes off.
+// Right and middle buttons only press and release: no cube takes off (the
+// right one takes the last move back).
 void Player::OtherButtonOnCell() {
   const host::MouseButton button = Chance(50) ? host::MouseButton::Right : host::MouseButton::Middle;
   Note("right or middle click on a field cell");
@@ -704,7 +757,13 @@ std::vector<std::string> Player::Missing() const {
                            "sound switched on",
                            "Options OK",
                            "level-solved window closed",
-                           "final window closed"})
+                           "final window closed",
+                           "undo by key",
+                           "redo by key",
+                           "hint",
+                           "cursor moved",
+                           "cursor clicked",
+                           "Rules by key"})
     if (!counts_.contains(kind)) missing.push_back(kind);
   if (wraps_ == 0) missing.push_back("level 1 again after the final window");
   for (int level = 1; level <= LevelCount; ++level)

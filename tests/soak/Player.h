@@ -2,7 +2,7 @@
 // A seeded random player of the whole program on the scripted host. Each
 // step looks at what the screen offers (the main window, a side window, the
 // taskbar, a button still held), sends one input event (a click, a press or a
-// release, a drag, a restore), and schedules the next step a random 0 to
+// release, a drag, a restore, a key), and schedules the next step a random 0 to
 // 400 ms later; before that it checks the program's invariants and what the
 // last event should have done. Now and then it sets out to solve the level by
 // its stored solution, with detours on the way, so that a run goes through
@@ -122,6 +122,7 @@ class Player {
   void Drag();
   void PressStrip();
   void StrayClick(const char* kind);
+  void PressKeys();
   // Side windows.
   void PlayAbout();
   void PlayOptions();
@@ -132,6 +133,7 @@ class Player {
   void Release(host::Point p, host::MouseButton button);
   void Click(host::Point p, host::MouseButton button = host::MouseButton::Left);
   void LeftClick(host::Point p);
+  void Key(std::uint16_t key, unsigned shift = 0, bool repeat = false);
   bool MaybeDouble(host::Point p) const;
   std::optional<host::Point> SingleClickInCell(TControl* panel, int x, int y);
   void NoteLeftPress(host::Point p);
