@@ -45,6 +45,19 @@ std::string DescribeScreen(SDL_Window* window) {
 #endif
 }
 
+std::string X11Resources() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return {};
+  const char* text = XResourceManagerString(display);
+  std::string resources = text ? text : "";
+  XCloseDisplay(display);
+  return resources;
+#else
+  return {};
+#endif
+}
+
 void EndOnLostDisplay() {
 #if defined(SDL_VIDEO_DRIVER_X11)
   XSetIOErrorHandler(LostDisplay);

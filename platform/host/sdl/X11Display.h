@@ -15,6 +15,11 @@ namespace host {
 // TrueColor screen"; empty where the window is not on X11.
 std::string DescribeScreen(SDL_Window* window);
 
+// The X resource database's text (the root window's RESOURCE_MANAGER) of
+// the display DISPLAY names, as the desktop's settings put it there; empty
+// where there is none or no X display.
+std::string X11Resources();
+
 // Makes a lost connection to the X server end the program with one line on
 // stderr and exit status 1. Called before SDL opens the display.
 void EndOnLostDisplay();
