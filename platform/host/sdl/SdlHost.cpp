@@ -170,7 +170,10 @@ void SdlHost::ResizeWindow(WindowId window, int width, int height) {
 }
 
 void SdlHost::ShowWindow(WindowId window) {
-  if (SdlWindow* w = Find(window)) w->Show();
+  SdlWindow* w = Find(window);
+  if (!w) return;
+  w->Show();
+  w->SetShownAt(++steps_);
 }
 
 void SdlHost::HideWindow(WindowId window) {
@@ -193,8 +196,23 @@ void SdlHost::SetDragStrip(WindowId window, std::function<bool(Point client)> st
   if (SdlWindow* w = Find(window)) w->SetDragStrip(std::move(strip));
 }
 
+// A Wayland compositor raises a window only for a token of the user's own
+// action (which weston does not even offer), yet raises the window a click
+// lands in over one that must be answered. A window shown anew comes on top
+// with the focus, so a window that another of the program's windows took the
+// focus from since it was shown is shown again.
 void SdlHost::RaiseWindow(WindowId window) {
-  if (SdlWindow* w = Find(window)) w->Raise();
+  SdlWindow* w = Find(window);
+  if (!w) return;
+  if (!DesktopMovesWindows() || !FocusTakenFrom(*w)) return w->Raise();
+  w->ShowAgain();
+  w->SetShownAt(++steps_);
+}
+
+bool SdlHost::FocusTakenFrom(const SdlWindow& window) const {
+  for (const auto& [id, w] : windows_)
+    if (w.get() != &window && w->FocusedAt() > window.ShownAt() && SDL_GetKeyboardFocus() == w->Native()) return true;
+  return false;
 }
 
 void SdlHost::SetCursor(WindowId window, Cursor cursor) {
@@ -426,6 +444,7 @@ bool SdlHost::TranslateWindow(const SDL_Event& from, Event& to) {
       return true;
     }
     case SDL_WINDOWEVENT_ENTER: ShowCursorOf(to.window); return false;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: Find(to.window)->SetFocusedAt(++steps_); return false;
     case SDL_WINDOWEVENT_LEAVE: return PointerLeft(to.window, to);
   }
   return false;

@@ -86,6 +86,7 @@ class SdlHost : public Host {
   bool Dragging(WindowId window) const;
   Point DragRest(Point screen) const;
   Point ScreenOf(WindowId window, const SdlWindow& w, Point relative) const;
+  bool FocusTakenFrom(const SdlWindow& window) const;
   SdlWindow* Find(WindowId window) const;
   WindowId FindBySdlId(std::uint32_t sdlId) const;
   MotionMerge::Source Queued();
@@ -106,6 +107,7 @@ class SdlHost : public Host {
   std::unique_ptr<X11Wait> x11Wait_;             // from the first window on
   int scale_;                                    // physical pixels per program pixel, each way
   bool fitScale_;                                // the first window lowers the scale until it fits
+  std::uint64_t steps_ = 0;                      // shows and focus gains so far (SdlWindow::ShownAt)
   SDL_Cursor* cursors_[2] = {nullptr, nullptr};  // by Cursor
   SDL_Cursor* shown_ = nullptr;
   MotionMerge merge_;

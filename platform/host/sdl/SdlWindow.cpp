@@ -108,6 +108,13 @@ void SdlWindow::Minimize() { SDL_MinimizeWindow(window_); }
 
 void SdlWindow::Raise() { SDL_RaiseWindow(window_); }
 
+void SdlWindow::ShowAgain() {
+  SDL_HideWindow(window_);
+  SDL_ShowWindow(window_);
+  // Not fetched again: the surface and its pixels stay as they were lent.
+  SDL_UpdateWindowSurface(window_);
+}
+
 Rect SdlWindow::Changed(const PixelView& pixels, Rect area) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface || !pixels.pixels) return area;

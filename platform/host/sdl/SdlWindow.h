@@ -62,6 +62,15 @@ class SdlWindow {
   void Hide();
   void Minimize();
   void Raise();
+  // Takes the window off the screen and puts it back with its pixels, which
+  // brings it on top with the focus where a program cannot raise its windows.
+  void ShowAgain();
+  // When the window was last shown and last got the keyboard focus, in the
+  // order of such steps over all the program's windows.
+  void SetShownAt(std::uint64_t step) { shownAt_ = step; }
+  std::uint64_t ShownAt() const { return shownAt_; }
+  void SetFocusedAt(std::uint64_t step) { focusedAt_ = step; }
+  std::uint64_t FocusedAt() const { return focusedAt_; }
   // False when the window has no surface to draw on, with SDL's reason in
   // SDL_GetError.
   bool Present(const PixelView& pixels, Rect area);
@@ -90,6 +99,8 @@ class SdlWindow {
   std::vector<Point> moves_;  // the program's moves (origins) whose reports may still come
   std::function<bool(Point client)> strip_;
   host::Cursor cursor_ = host::Cursor::Arrow;
+  std::uint64_t shownAt_ = 0;
+  std::uint64_t focusedAt_ = 0;
 };
 
 }  // namespace host
