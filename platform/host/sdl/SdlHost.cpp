@@ -155,7 +155,7 @@ void SdlHost::DestroyWindow(WindowId window) { windows_.erase(window); }
 void SdlHost::MoveWindow(WindowId window, Point screen) {
   SdlWindow* w = Find(window);
   if (!w) return;
-  if (Dragging(window)) return w->Move(screen, DragRest(screen));
+  if (Dragging(window)) return w->Move(screen, DragRest());
   const SdlWindow* owner = Find(w->Owner());
   if (!owner) return w->Move(screen, w->Rest());
   const Point at = owner->Position(), room = {owner->Size().x - w->Size().x, owner->Size().y - w->Size().y};
@@ -239,17 +239,17 @@ void SdlHost::SetWindowIcon(WindowId window, const PixelView& icon) {
   SDL_FreeSurface(surface);
 }
 
-bool SdlHost::Dragging(WindowId window) const { return window && window == pressed_ && (held_ & kLeftHeld); }
+bool SdlHost::Dragging(WindowId window) const { return window && window == press_.window && (held_ & kLeftHeld); }
 
-// A move of the window that the left button holds is a drag: the pointer
-// keeps the spot of its program pixel that it pressed, so the window follows
-// it to the physical pixel.
-Point SdlHost::DragRest(Point screen) const {
-  const auto rest = [this](int pointer, int phase, int at) {
-    const int r = pointer - phase - at * scale_;
-    return r - FloorDiv(r, scale_) * scale_;
+// A move of the window that the left button holds is a drag: the window goes
+// as far as the pointer went since the press, to the physical pixel. The
+// program's pixels count the whole steps of S; the remainder is the rest's.
+Point SdlHost::DragRest() const {
+  const auto rest = [this](int at, int from, int rest0) {
+    const int moved = at - from;
+    return rest0 + moved - FloorDiv(moved, scale_) * scale_;
   };
-  return {rest(pointer_.x, pressPhase_.x, screen.x), rest(pointer_.y, pressPhase_.y, screen.y)};
+  return {rest(pointer_.x, press_.pointer.x, press_.rest.x), rest(pointer_.y, press_.pointer.y, press_.rest.y)};
 }
 
 // The system has one cursor at a time: it is the one of the window under the pointer.
@@ -373,7 +373,7 @@ bool SdlHost::TranslateX11Motion(const SDL_Event& from, Event& to) {
   if (!w) return false;
   to.type = EventType::MouseMove;
   pointer_ = motion.screen;
-  to.screen = ScreenOf(to.window, *w, {motion.screen.x - w->Origin().x, motion.screen.y - w->Origin().y});
+  to.screen = ScreenOf(to.window, *w);
   held_ = motion.held;
   to.shift = held_ | Modifiers();
   ShowCursorOf(to.window);
@@ -402,14 +402,11 @@ bool SdlHost::TranslateMouse(const SDL_Event& from, Event& to) {
     to.type = down ? EventType::MouseDown : EventType::MouseUp;
     to.screen = {from.button.x, from.button.y};
     held_ = down ? held_ | flag : held_ & ~flag;
-    if (down && to.button == MouseButton::Left) {
-      pressed_ = to.window;
-      pressPhase_ = {to.screen.x - FloorDiv(to.screen.x, scale_) * scale_,
-                     to.screen.y - FloorDiv(to.screen.y, scale_) * scale_};
-    }
+    if (down && to.button == MouseButton::Left)
+      press_ = {to.window, w->Origin() + to.screen, w->ScreenOf(to.screen), w->Rest()};
   }
-  pointer_ = {w->Origin().x + to.screen.x, w->Origin().y + to.screen.y};
-  to.screen = ScreenOf(to.window, *w, to.screen);
+  pointer_ = w->Origin() + to.screen;
+  to.screen = ScreenOf(to.window, *w);
   to.shift = held_ | Modifiers();
   return true;
 }
@@ -450,11 +447,13 @@ bool SdlHost::TranslateWindow(const SDL_Event& from, Event& to) {
   return false;
 }
 
-// While the left button holds a window its points are divided on the grid of
-// the press, on which the window follows the pointer (DragRest).
-Point SdlHost::ScreenOf(WindowId window, const SdlWindow& w, Point relative) const {
-  const Point phase = Dragging(window) ? pressPhase_ : Point{};
-  return w.ScreenOf({relative.x - phase.x, relative.y - phase.y});
+// The pointer in the program's pixels. While the left button holds a window
+// they count from the press, so that a drag follows the pointer's whole steps
+// of S and the window the rest (DragRest).
+Point SdlHost::ScreenOf(WindowId window, const SdlWindow& w) const {
+  if (!Dragging(window)) return w.ScreenOf(pointer_ - w.Origin());
+  const Point moved = pointer_ - press_.pointer;
+  return press_.screen + Point{FloorDiv(moved.x, scale_), FloorDiv(moved.y, scale_)};
 }
 
 // Without a button held no motion follows the pointer out of the window, so

@@ -84,8 +84,8 @@ class SdlHost : public Host {
   explicit SdlHost(int scale);
   Rect PhysicalDesktop() const;
   bool Dragging(WindowId window) const;
-  Point DragRest(Point screen) const;
-  Point ScreenOf(WindowId window, const SdlWindow& w, Point relative) const;
+  Point DragRest() const;
+  Point ScreenOf(WindowId window, const SdlWindow& w) const;
   bool FocusTakenFrom(const SdlWindow& window) const;
   SdlWindow* Find(WindowId window) const;
   WindowId FindBySdlId(std::uint32_t sdlId) const;
@@ -112,9 +112,13 @@ class SdlHost : public Host {
   SDL_Cursor* shown_ = nullptr;
   MotionMerge merge_;
   Point mouse_;
-  Point pointer_;              // the pointer at the last mouse event, in SDL's units
-  WindowId pressed_ = 0;       // the window of the last left press
-  Point pressPhase_;           // where in its program pixel that press was, in SDL's units
+  Point pointer_;  // the pointer at the last mouse event, in SDL's units
+  struct {
+    WindowId window = 0;  // the window of the last left press
+    Point pointer;        // the pointer then, in SDL's units
+    Point screen;         // and in the program's pixels
+    Point rest;           // the window's rest then
+  } press_;
   unsigned held_ = 0;          // mouse buttons down, as ShiftFlag bits
   bool x11Pointer_ = false;    // motions with a button held come from the X server
   bool displayQuiet_ = false;  // the last wait ran out with nothing from the display
