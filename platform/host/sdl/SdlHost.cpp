@@ -11,6 +11,7 @@
 #include "platform/host/sdl/DisplayScale.h"
 #include "platform/host/sdl/SdlKeys.h"
 #include "platform/host/sdl/SdlVideoDriver.h"
+#include "platform/host/sdl/WaylandDisplay.h"
 #include "platform/host/sdl/X11Display.h"
 #include "platform/host/sdl/X11Pointer.h"
 
@@ -357,12 +358,25 @@ bool SdlHost::Translate(const SDL_Event& from, Event& to) {
     case SDL_KEYUP: return TranslateKey(from, to);
     case SDL_WINDOWEVENT: return TranslateWindow(from, to);
     case SDL_SYSWMEVENT: return TranslateX11Motion(from, to);
-    case SDL_QUIT: to.type = EventType::Quit; return true;
+    case SDL_QUIT: return TranslateQuit(to);
   }
   return false;
 }
 
+// SDL asks the program to quit when the Wayland compositor has gone, as it
+// does for a signal: only the connection tells the two apart.
+bool SdlHost::TranslateQuit(Event& to) {
+  to.type = EventType::Quit;
+  if (failed_ || windows_.empty() || !WaylandDisplayLost(windows_.begin()->second->Native())) return true;
+  SayLostCompositor();
+  failed_ = true;
+  return true;
+}
+
 bool SdlHost::TranslateX11Motion(const SDL_Event& from, Event& to) {
+  if (const unsigned long gone = X11DestroyedWindow(from))
+    for (const auto& [id, w] : windows_)
+      if (w->X11Window() == gone) EndOnDestroyedWindow();
   X11Motion motion;
   // Only a drag needs them; other motions reach the program through SDL,
   // which also reports those the server sends in its extended form.

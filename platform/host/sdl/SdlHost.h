@@ -67,7 +67,8 @@ class SdlHost : public Host {
   void OpenUrl(const std::string& url) override;
 
   // Whether the program must end with a failure: a window could not be drawn
-  // on, which has been said on stderr, and a quit request is on its way.
+  // on, or the Wayland compositor went away; that has been said on stderr, and
+  // a quit request is on its way.
   bool Failed() const { return failed_; }
 
   // Work that wants this thread now and then while the program waits (the
@@ -94,6 +95,7 @@ class SdlHost : public Host {
   bool Translate(const SDL_Event& from, Event& to);
   bool TranslateMouse(const SDL_Event& from, Event& to);
   bool TranslateX11Motion(const SDL_Event& from, Event& to);
+  bool TranslateQuit(Event& to);
   bool TranslateKey(const SDL_Event& from, Event& to);
   bool TranslateWindow(const SDL_Event& from, Event& to);
   bool PointerLeft(WindowId window, Event& to);
