@@ -12,7 +12,7 @@
 # a drag of the title strip moves the window exactly as far as the pointer.
 # On X11 About opens centred on the main window to the physical pixel; on
 # weston, which places windows itself, a click on the main window while About
-# is open leaves About in front.
+# is open, and a storm of them, leave About in front with the keyboard focus.
 #
 #   e2e_hidpi.sh QZ_EXECUTABLE SOURCE_DIR DESKTOP [SCREENSHOT_FOLDER]
 #
@@ -207,6 +207,14 @@ else
   park
   sleep 0.5
   expect "About in front after a click on the main window" wait_for 30 about_front behind
+  # A storm of clicks on the main window, and on About's place wherever it went.
+  for ((k = 0; k < 12; k++)); do
+    xdotool mousemove $((phys_x + (600 + 20 * k) * scale)) $((phys_y + 30 * scale)) click 1
+    sleep 0.05
+  done
+  park
+  sleep 0.5
+  expect "About in front after a storm of clicks behind it" wait_for 30 about_front storm
   xdotool key Escape
   park
   closed() { half_shot closed; [ -z "$(xvfb_width=$((xvfb_width / scale)) find_picture frmAbout_imAbout 50 447)" ]; }
