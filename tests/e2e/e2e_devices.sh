@@ -157,16 +157,11 @@ case $case in
   compositor-lost)
     . "$(dirname "$0")/../needs.sh" weston
     xvfb 24
-    mkdir -m 700 "$work/runtime"
     for state in idle about; do
-      XDG_RUNTIME_DIR="$work/runtime" weston --backend=x11-backend.so --use-pixman --socket=qz-lost \
-        --width=1280 --height=1000 --idle-time=0 >"$work/weston.log" 2>&1 &
-      weston_pid=$!
-      helpers+=("$weston_pid")
-      wait_for 100 test -S "$work/runtime/qz-lost" || { echo "skipped: weston did not start here"; exit 77; }
+      start_weston qz-lost --width=1280 --height=1000
       # Weston follows the X pointer only once it has entered its window.
       xdotool mousemove 5 1015 sleep 0.1 mousemove 1275 995
-      start_qz -u DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=qz-lost SDL_AUDIODRIVER=dummy
+      start_qz -u SDL_VIDEODRIVER "${wayland_env[@]}" SDL_AUDIODRIVER=dummy
       wait_for 100 find_main start || fail "the main window on weston" "$seen"
       about_shown() { shot about; [ -n "$(find_picture frmAbout_imAbout 50 447)" ]; }
       [ "$state" = about ] && { press about; wait_for 50 about_shown || fail "About open" "no About on the screen"; }

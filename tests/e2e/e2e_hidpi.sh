@@ -126,15 +126,8 @@ case $desktop in
   x11-dpi) xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t192\n')" ;;
   x11-gdk) qz_env=(GDK_SCALE=2) ;;
   wayland)
-    mkdir -m 700 "$work/runtime"
-    XDG_RUNTIME_DIR="$work/runtime" weston --backend=x11-backend.so --use-pixman --socket=qz-hidpi \
-      --width=1280 --height=780 --scale=2 --idle-time=0 >"$work/weston.log" 2>&1 &
-    helpers+=($!)
-    if ! wait_for 100 test -S "$work/runtime/qz-hidpi"; then
-      echo "skipped: weston did not start here: $(tail -n 3 "$work/weston.log" | tr '\n' ' ')"
-      exit 77
-    fi
-    qz_env=(-u DISPLAY XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=qz-hidpi)
+    start_weston qz-hidpi --width=1280 --height=780 --scale=2
+    qz_env=("${wayland_env[@]}")
     ;;
 esac
 
