@@ -252,8 +252,8 @@ std::uint32_t FakeHost::ScreenPixel(Point screen, std::uint32_t background) cons
   const Window* w = WindowAt(Program(screen));
   if (!w) return background;
   const int s = scale_;
-  return w
-      ->frame[static_cast<std::size_t>(screen.y - w->position.y * s) * w->width * s + (screen.x - w->position.x * s)];
+  const std::size_t row = static_cast<std::size_t>(screen.y - w->position.y * s) * w->width * s;
+  return w->frame[row + (screen.x - w->position.x * s)];
 }
 
 Point FakeHost::Program(Point screen) const { return {FloorDiv(screen.x, scale_), FloorDiv(screen.y, scale_)}; }

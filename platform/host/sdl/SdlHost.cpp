@@ -357,7 +357,7 @@ bool SdlHost::Translate(const SDL_Event& from, Event& to) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: return TranslateKey(from, to);
     case SDL_WINDOWEVENT: return TranslateWindow(from, to);
-    case SDL_SYSWMEVENT: return TranslateX11Motion(from, to);
+    case SDL_SYSWMEVENT: EndIfDestroyed(from); return TranslateX11Motion(from, to);
     case SDL_QUIT: return TranslateQuit(to);
   }
   return false;
@@ -373,10 +373,14 @@ bool SdlHost::TranslateQuit(Event& to) {
   return true;
 }
 
-bool SdlHost::TranslateX11Motion(const SDL_Event& from, Event& to) {
+// The program's windows live until it ends, so one destroyed is another program's doing.
+void SdlHost::EndIfDestroyed(const SDL_Event& from) const {
   if (const unsigned long gone = X11DestroyedWindow(from))
     for (const auto& [id, w] : windows_)
       if (w->X11Window() == gone) EndOnDestroyedWindow();
+}
+
+bool SdlHost::TranslateX11Motion(const SDL_Event& from, Event& to) {
   X11Motion motion;
   // Only a drag needs them; other motions reach the program through SDL,
   // which also reports those the server sends in its extended form.

@@ -96,6 +96,7 @@ class SdlHost : public Host {
   bool TranslateMouse(const SDL_Event& from, Event& to);
   bool TranslateX11Motion(const SDL_Event& from, Event& to);
   bool TranslateQuit(Event& to);
+  void EndIfDestroyed(const SDL_Event& from) const;
   bool TranslateKey(const SDL_Event& from, Event& to);
   bool TranslateWindow(const SDL_Event& from, Event& to);
   bool PointerLeft(WindowId window, Event& to);
