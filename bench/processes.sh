@@ -2,9 +2,15 @@
 # Sourced by the benchmark scripts that run the game beside a baseline
 # process: `base` and `game` hold their PIDs once started, and both are ended
 # and waited for at exit, with the private Xvfb started here unless DISPLAY
-# is set.
+# is set. A script that sets `scale` (physical pixels per program pixel, 1
+# unless set) runs the game at that scale (GDK_SCALE) on an Xvfb it fits.
 . "$(dirname "${BASH_SOURCE[0]}")/../tests/xvfb.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/main_window.sh"
+
+scale=${scale:-1}
+if [ "$scale" -gt 1 ]; then
+  xvfb_width=$((1280 * scale)) xvfb_height=$((800 * scale))
+fi
 
 base=""
 game=""
@@ -38,6 +44,6 @@ geometry_of() {  # PID
 play_move() {  # PID
   local wx wy cx cy
   IFS='x+' read -r _ _ wx wy <<<"$(geometry_of "$1")"
-  read -r cx cy <<<"$(field_cell "$wx" "$wy" 1 2)"
-  xdotool mousemove "$cx" "$cy" click 1
+  read -r cx cy <<<"$(field_cell 0 0 1 2)"
+  xdotool mousemove $((wx + cx * scale)) $((wy + cy * scale)) click 1
 }

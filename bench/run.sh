@@ -27,4 +27,8 @@ echo "== wake-ups of the idle game under Xvfb, beside a window that waits with n
 bash "$here/wakeups.sh" "$build" 20 "$results/wakeups.txt"
 echo "== peak memory of the game under Xvfb, beside a window that waits"
 bash "$here/peak_rss.sh" "$build" "$results/peak_rss.txt"
+# At scale 2 on an Xvfb of their own that the doubled windows fit.
+echo "== the same two at scale 2 (GDK_SCALE=2), beside a window of the same pixel size"
+env -u DISPLAY bash "$here/wakeups.sh" "$build" 20 "$results/wakeups_s2.txt" 2
+env -u DISPLAY bash "$here/peak_rss.sh" "$build" "$results/peak_rss_s2.txt" 2
 bash "$here/summary.sh" "$results"

@@ -27,11 +27,12 @@ idle() {  # NAME [FILE]
 }
 
 # The game's wake-ups per second beyond those of the window that waits with
-# no time limit (which makes none, so a ratio would say nothing).
-wakeups() {  # NAME
-  local game base
-  game=$(idle "$1" wakeups.txt)
-  base=$(idle wakeups_idle_wait_per_s wakeups.txt)
+# no time limit (which makes none, so a ratio would say nothing), from FILE
+# (wakeups.txt unless given).
+wakeups() {  # NAME [FILE]
+  local game base file=${2:-wakeups.txt}
+  game=$(idle "$1" "$file")
+  base=$(idle wakeups_idle_wait_per_s "$file")
   [ -n "$game" ] && [ -n "$base" ] || return 0
   awk -v g="$game" -v b="$base" 'BEGIN { printf "%.3f", g - b }'
 }
@@ -74,6 +75,9 @@ row "peak resident memory of the game" "$(idle peak_rss_mb)" MB 40 budget
 row "wake-ups/s, idle game beyond a waiting window" "$(wakeups wakeups_game_idle_per_s)" /s 0.1 budget
 row "wake-ups/s, after a move, beyond it" "$(wakeups wakeups_game_after_move_per_s)" /s 0.1 budget
 row "peak resident memory, game / idle window" "$(idle peak_rss_ratio peak_rss.txt)" "" 1.8 budget
+row "wake-ups/s at scale 2, idle, beyond a window" "$(wakeups wakeups_game_idle_per_s wakeups_s2.txt)" /s 0.1 budget
+row "wake-ups/s at scale 2, after a move" "$(wakeups wakeups_game_after_move_per_s wakeups_s2.txt)" /s 0.1 budget
+row "peak memory at scale 2, game / same-size window" "$(idle peak_rss_ratio peak_rss_s2.txt)" "" 1.8 budget
 # A waited sound holds the game for its length and at most 5 ms more; the
 # length is the benchmark's own reading of the sound.
 hold() {  # WHAT BENCHMARK

@@ -4,14 +4,16 @@
 # events with no time limit), idle at level 1 and then after a played move
 # with its sounds: voluntary context switches per second summed over every
 # thread of each process, over SECONDS each, with the CPU used meanwhile. On
-# a private Xvfb unless DISPLAY is set.
-# Usage: bench/wakeups.sh BUILD_DIR [SECONDS [RESULTS_FILE]]
+# a private Xvfb unless DISPLAY is set. At a SCALE above 1 the game runs with
+# GDK_SCALE=SCALE beside a waiting window of the same pixel size.
+# Usage: bench/wakeups.sh BUILD_DIR [SECONDS [RESULTS_FILE [SCALE]]]
 # RESULTS_FILE receives one "name value" line per figure, for bench/summary.sh.
 set -euo pipefail
 here=$(dirname "$0")
 build=${1:-build}
 seconds=${2:-20}
 results=${3:-/dev/null}
+scale=${4:-1}
 . "$here/processes.sh"
 
 # Voluntary switches over all threads of PID. A thread that ends inside the
@@ -45,9 +47,9 @@ span() {  # LABEL
 
 tmp=$(mktemp -d)
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-"$build/bench/idle_wait" & base=$!
+"$build/bench/idle_wait" "$scale" & base=$!
 sleep 0.5
-"$build/qz" & game=$!
+GDK_SCALE="$scale" "$build/qz" & game=$!
 sleep 3  # both settle after start-up; the game's first idle second is over
 span idle
 # A move; the game's window, shown last, stands over the other.

@@ -16,6 +16,8 @@ struct Point {
   int x = 0;
   int y = 0;
   friend bool operator==(const Point&, const Point&) = default;
+  friend Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+  friend Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
 };
 
 struct Rect {
@@ -29,6 +31,16 @@ struct Rect {
 // The part of `area` that lies in a client area of `width` x `height`; its
 // w or h is 0 when none does.
 Rect ClipToWindow(Rect area, int width, int height);
+
+// A screen of S physical pixels per program pixel (a high-density display at
+// an integer scale) shows each of the program's pixels as an S x S block of
+// one colour and hands its input back in the program's pixels; these are the
+// steps that every host at a scale takes alike.
+
+// `a` divided by `b` (> 0), rounded down also for negative `a`.
+int FloorDiv(int a, int b);
+// Writes `count` pixels of `from` as a row of `count * scale` pixels.
+void ScaleRow(const std::uint32_t* from, int count, int scale, std::uint32_t* to);
 
 enum class MouseButton { Left, Right, Middle };
 
@@ -93,6 +105,14 @@ struct PixelView {
   int height = 0;
   int stride = 0;
 };
+
+// Puts `area` (within `pixels`) in S x S blocks into `to`, a buffer of
+// physical pixels with rows `toStride` pixels apart.
+void PutBlocks(const PixelView& pixels, Rect area, int scale, std::uint32_t* to, int toStride);
+// The smallest rectangle within `area` whose pixels differ from the blocks
+// that `shown` (as PutBlocks writes it) holds for them, with w == 0 when none
+// does; each block is read at its top-left pixel.
+Rect ChangedBlocks(const PixelView& pixels, Rect area, int scale, const std::uint32_t* shown, int shownStride);
 
 // The window's own store of pixels, lent for the program to paint in:
 // 0x00RRGGBB, `width` x `height`, rows `width` pixels apart.

@@ -198,8 +198,12 @@ void TForm::Activate() {
   TScreen* screen = Screen();
   if (!screen || !screen->Activate(this)) return;
   // Without a window manager nobody else hands the input focus over.
-  if (window_ && Visible()) host::TheHost().FocusWindow(window_);
+  TakeFocus();
   if (TNotifyEvent handler = OnActivate) handler(this);
+}
+
+void TForm::TakeFocus() {
+  if (window_ && Visible()) host::TheHost().FocusWindow(window_);
 }
 
 bool TForm::KeyRepeated() {

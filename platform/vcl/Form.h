@@ -132,7 +132,9 @@ class TForm : public TWinControl {
   void WindowExposed();    // the host's Exposed event
   void Activate();         // becomes the active form, raising OnActivate
   void BringToFront();
+  void TakeFocus();  // gives the shown form's window the input focus
   bool InputEnabled() const { return Enabled() && disabledByModal_ == 0; }
+  bool DisabledByModal() const { return disabledByModal_ > 0; }
   void DisableForModal(bool disable);
   // The window manager moved the window: Left and Top follow.
   void WindowMoved(host::Point screen);

@@ -1,6 +1,7 @@
 #include "platform/vcl/Mouse.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Guard.h"
@@ -77,7 +78,11 @@ void TMouseRouter::HandleEvent(const host::Event& event) {
     form = target->ParentForm();
   } else {
     form = screen_.FormOfWindow(event.window);
-    if (!form || !form->Visible() || !form->InputEnabled()) return;
+    if (!form || !form->Visible()) return;
+    if (!form->InputEnabled()) {
+      if (event.type == host::EventType::MouseDown && form->DisabledByModal()) ReachModal();
+      return;
+    }
     target = form->ControlAtPoint({event.screen.x - form->Left(), event.screen.y - form->Top()}, false);
   }
   if (!form) return;
@@ -96,6 +101,20 @@ void TMouseRouter::HandleEvent(const host::Event& event) {
   }
   const TPoint client = target->ScreenToClient({event.screen.x, event.screen.y});
   target->Perform(msg, Keys(event.shift), MakeMouseLParam(client.x, client.y));
+}
+
+// As on the platform the game was designed for, the window that must be
+// answered comes to the front with the focus: a desktop that raised the
+// pressed window over it would leave the game looking frozen. The innermost
+// modal form is the topmost one that takes input.
+void TMouseRouter::ReachModal() {
+  const std::vector<TForm*>& forms = screen_.Forms();
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+    if ((*it)->Visible() && (*it)->InputEnabled()) {
+      (*it)->BringToFront();
+      (*it)->TakeFocus();
+      return;
+    }
 }
 
 void TMouseRouter::TrackHover() {

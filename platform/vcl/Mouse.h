@@ -6,7 +6,8 @@
 //
 // A mouse event goes to the control holding the capture, or else to the
 // control under the point in the form under it (TWinControl::ControlAtPoint);
-// forms disabled by a modal window get none. A second left press within
+// forms disabled by a modal window get none, and a press on one brings the
+// modal window to the front with the focus. A second left press within
 // 500 ms and 4 pixels of the first, on the same control, arrives as a double
 // click (WM_LBUTTONDBLCLK, or WM_LBUTTONDOWN for a control without
 // csDoubleClicks). Hover: when the loop is idle, the control under the
@@ -62,6 +63,7 @@ class TMouseRouter {
   unsigned PressMessage(const host::Event& event, TControl* target);
   bool IsDoubleClick(TControl* target, host::Point where, std::uint64_t now) const;
   void ShowCursorOf(TControl* control);
+  void ReachModal();
 
   TScreen& screen_;
   TControl* capture_ = nullptr;

@@ -56,17 +56,10 @@ case $desktop in
     wait_for 100 wm_up || fail "openbox running" "$(cat "$work/openbox.log")"
     ;;
   wayland)
-    # A private runtime folder, as a session has one; weston draws into an X
-    # window on the Xvfb, where screenshots and synthetic input reach it.
-    mkdir -m 700 "$work/runtime"
-    XDG_RUNTIME_DIR="$work/runtime" weston --backend=x11-backend.so --use-pixman --socket=qz-e2e \
-      --width=1280 --height=1000 --idle-time=0 >"$work/weston.log" 2>&1 &
-    helpers+=($!)
-    if ! wait_for 100 test -S "$work/runtime/qz-e2e"; then
-      echo "skipped: weston did not start here: $(tail -n 3 "$work/weston.log" | tr '\n' ' ')"
-      exit 77
-    fi
-    qz_env=(-u DISPLAY XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=qz-e2e)
+    # weston draws into an X window on the Xvfb, where screenshots and
+    # synthetic input reach it.
+    start_weston qz-e2e --width=1280 --height=1000
+    qz_env=("${wayland_env[@]}")
     ;;
 esac
 

@@ -2,10 +2,12 @@
 # shellcheck source-path=SCRIPTDIR
 # The real program under Xvfb on devices that are not quite right: a sound
 # device that never opens or stops taking samples (SDL's disk driver on a
-# FIFO), screens it cannot draw on, an X server that goes away; signals in
+# FIFO), screens it cannot draw on, an X server that goes away, a window that
+# another program destroys, a Wayland compositor that goes away; signals in
 # every state; and what a start prints.
 #   e2e_devices.sh QZ_EXECUTABLE SOURCE_DIR CASE
-# CASE: sound-never-opens | sound-stops | signals | depth-8 | display-lost | quiet-start
+# CASE: sound-never-opens | sound-stops | signals | depth-8 | display-lost | window-destroyed |
+#       compositor-lost | quiet-start
 set -euo pipefail
 . "$(dirname "$0")/../needs.sh" Xvfb xdotool xwininfo import convert compare identify
 
@@ -134,6 +136,42 @@ case $case in
       grep -q "^qz: lost the connection to the display" "$work/err" ||
         fail "the lost connection on stderr ($state)" "$(cat "$work/err")"
       ! grep -qv "^qz: \|^CRITICAL: " "$work/err" || fail "only lines of the program's and SDL's ($state)" "$(cat "$work/err")"
+    done
+    ;;
+  window-destroyed)
+    # `xdotool windowclose` destroys the window as any other program can.
+    xvfb 24
+    for window in Q-Z About; do
+      start_qz SDL_AUDIODRIVER=dummy
+      await_first_frame 50
+      [ "$window" = About ] && open_about
+      xid=$(xwininfo -root -children | awk -v name="\"$window" 'index($0, name) { print $1; exit }')
+      [ -n "$xid" ] || fail "the X window of $window" "none"
+      sent=$(now_ms)
+      xdotool windowclose "$xid"
+      expect_end "$window destroyed" 20 1 "$sent"
+      { [ "$(grep -c . "$work/err")" = 1 ] && grep -q "^qz: the game's window .* was destroyed by another program$" "$work/err"; } ||
+        fail "the program's one line on stderr ($window destroyed)" "$(cat "$work/err")"
+    done
+    ;;
+  compositor-lost)
+    . "$(dirname "$0")/../needs.sh" weston
+    xvfb 24
+    for state in idle about; do
+      start_weston qz-lost --width=1280 --height=1000
+      # Weston follows the X pointer only once it has entered its window.
+      xdotool mousemove 5 1015 sleep 0.1 mousemove 1275 995
+      start_qz -u SDL_VIDEODRIVER "${wayland_env[@]}" SDL_AUDIODRIVER=dummy
+      wait_for 100 find_main start || fail "the main window on weston" "$seen"
+      about_shown() { shot about; [ -n "$(find_picture frmAbout_imAbout 50 447)" ]; }
+      [ "$state" = about ] && { press about; wait_for 50 about_shown || fail "About open" "no About on the screen"; }
+      sent=$(now_ms)
+      kill -KILL "$weston_pid"
+      wait "$weston_pid" 2>/dev/null || true
+      expect_end "compositor lost, $state" 20 1 "$sent"
+      { [ "$(grep -c "^qz: " "$work/err")" = 1 ] && grep -q "^qz: lost the connection to the Wayland compositor qz-lost$" "$work/err"; } ||
+        fail "the program's one line on stderr (compositor lost, $state)" "$(cat "$work/err")"
+      rm -f "$work/runtime/qz-lost" "$work/runtime/qz-lost.lock"
     done
     ;;
   quiet-start)

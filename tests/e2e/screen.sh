@@ -59,6 +59,28 @@ finish() {  # STATUS COMMAND
 }
 trap 'finish $? "$BASH_COMMAND"' EXIT
 
+# Starts weston nested in the X server, on the Wayland socket NAME with these
+# options of its output (--width, --height, --scale), in a private runtime
+# folder of mode 0700 as a session has one, and waits for its socket; where
+# weston does not start here the run is skipped. Sets weston_pid, and
+# wayland_env: the changes to the environment (for start_qz) that put the
+# program on it.
+start_weston() {  # NAME [OPTION...]
+  local name=$1
+  shift
+  [ -d "$work/runtime" ] || mkdir -m 700 "$work/runtime"
+  XDG_RUNTIME_DIR="$work/runtime" weston --backend=x11-backend.so --use-pixman --socket="$name" --idle-time=0 "$@" \
+    >"$work/weston.log" 2>&1 &
+  weston_pid=$!
+  helpers+=("$weston_pid")
+  if ! wait_for 100 test -S "$work/runtime/$name"; then
+    echo "skipped: weston did not start here: $(tail -n 3 "$work/weston.log" | tr '\n' ' ')"
+    exit 77
+  fi
+  # shellcheck disable=SC2034 # read by the scripts that source this
+  wayland_env=(-u DISPLAY XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY="$name")
+}
+
 # The wall clock in milliseconds.
 now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
 

@@ -283,10 +283,43 @@ std::vector<std::uint32_t> Filled(int w, int h, std::uint32_t colour) {
 }
 
 TEST(FakeWindows, ChangedIsTheBoxOfThePixelsThatDifferFromTheFrame) {
-  FakeHost fake;
-  auto w = fake.CreateWindow(8, 6, 0);
+  for (int scale : {1, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale);
+    FakeHost fake({0, 0, 1280, 1024}, scale);
+    auto w = fake.CreateWindow(8, 6, 0);
+    fake.ShowWindow(w);
+    ExpectChangedBoxes(fake, w);
+  }
+}
+
+// A high-density screen: the program's pixels and points, the player's
+// physical ones, S x S of them to each of the program's.
+TEST(FakeWindows, AtScaleTwoEachPixelIsABlockAndScriptedPointsArePhysical) {
+  FakeHost fake({0, 0, 2560, 1600}, 2);
+  EXPECT_EQ(fake.Desktop(), (host::Rect{0, 0, 1280, 800}));
+  auto w = fake.CreateWindow(4, 3, 0);
+  fake.MoveWindow(w, {10, 20});
   fake.ShowWindow(w);
-  ExpectChangedBoxes(fake, w);
+  std::vector<std::uint32_t> pixels(4 * 3, 0xFF0000);
+  pixels[1 * 4 + 2] = 0x00FF00;  // program pixel (2, 1)
+  fake.Present(w, {pixels.data(), 4, 3, 4}, {0, 0, 4, 3});
+  ASSERT_EQ(fake.FindWindow(w)->frame.size(), 8u * 6u);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const bool green = x / 2 == 2 && y / 2 == 1;
+      EXPECT_EQ(fake.ScreenPixel({20 + x, 40 + y}, 7), green ? 0x00FF00u : 0xFF0000u) << x << "," << y;
+    }
+  EXPECT_EQ(fake.ScreenPixel({19, 40}, 7), 7u);
+  EXPECT_EQ(fake.ScreenPixel({28, 40}, 7), 7u);
+
+  fake.PressMouse({25, 43});  // physical (5, 3) of the window: its program pixel (2, 1)
+  fake.MoveByDesktop(w, {101, 61});
+  Event e;
+  ASSERT_TRUE(fake.PollEvent(e));
+  EXPECT_EQ(e.window, w);
+  EXPECT_EQ(e.screen, (Point{12, 21}));
+  ASSERT_TRUE(fake.PollEvent(e));
+  EXPECT_EQ(e.screen, (Point{50, 30})) << "a move between two program pixels lands on the one it covers";
 }
 
 TEST(FakeWindows, PresentKeepsTheAreaAndScreenPixelFollowsTheZOrder) {

@@ -24,12 +24,13 @@ using host::Event;
 using host::EventType;
 using host::SdlHost;
 
-// The real host on SDL's headless drivers, with `audio` as the audio driver.
-std::unique_ptr<SdlHost> OpenHost(const char* audio = "dummy") {
+// The real host on SDL's headless drivers, with `audio` as the audio driver,
+// at `scale` (0: as the settings say).
+std::unique_ptr<SdlHost> OpenHost(const char* audio = "dummy", int scale = 0) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", audio, 1);
   std::string error;
-  auto h = SdlHost::Open(error);
+  auto h = SdlHost::Open(error, scale);
   EXPECT_TRUE(h) << error;
   return h;
 }
@@ -160,13 +161,16 @@ TEST(SdlHostWindows, TheSurfaceIsLentUntilAResizeReplacesItAndTheOldOneIsNeverRe
 }
 
 TEST(SdlHostWindows, ChangedIsTheBoxOfThePixelsThatDifferFromTheSurface) {
-  auto h = OpenHost();
-  ASSERT_TRUE(h);
-  host::WindowId w = h->CreateWindow(8, 6, 0);
-  ASSERT_NE(w, 0);
-  h->ShowWindow(w);
-  ExpectChangedBoxes(*h, w);
-  h->DestroyWindow(w);
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale);
+    auto h = OpenHost("dummy", scale);
+    ASSERT_TRUE(h);
+    host::WindowId w = h->CreateWindow(8, 6, 0);
+    ASSERT_NE(w, 0);
+    h->ShowWindow(w);
+    ExpectChangedBoxes(*h, w);
+    h->DestroyWindow(w);
+  }
 }
 
 TEST(SdlHostEvents, WaitReturnsFalseOnceTheDeadlineHasPassed) {
@@ -302,6 +306,73 @@ TEST(SdlHostEvents, EventsArriveInScreenCoordinatesWithRunsOfMotionsMerged) {
   }
   Event e;
   EXPECT_FALSE(h->PollEvent(e));
+}
+
+// At a scale the surface holds S x S blocks: nothing of it is lent, a present
+// fills whole blocks, and points and places come back in the program's pixels.
+TEST(SdlHostWindows, AtScaleTwoEachPixelIsABlockAndPointsAndPlacesAreDivided) {
+  auto h = OpenHost("dummy", 2);
+  ASSERT_TRUE(h);
+  host::WindowId w = h->CreateWindow(8, 6, 0);
+  h->ShowWindow(w);
+  EXPECT_EQ(h->LendStore(w).pixels, nullptr);
+  std::vector<std::uint32_t> red(8 * 6, 0xFF0000), green(8 * 6, 0x00FF00);
+  h->Present(w, {red.data(), 8, 6, 8}, {0, 0, 8, 6});
+  h->Present(w, {green.data(), 8, 6, 8}, {2, 1, 3, 20});
+  SDL_Surface* s = SDL_GetWindowSurface(h->NativeWindow(w));
+  ASSERT_EQ(s->w, 16);
+  ASSERT_EQ(s->h, 12);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const bool inside = x / 2 >= 2 && x / 2 < 5 && y / 2 >= 1;
+      ASSERT_EQ(SurfacePixel(s, x, y) & 0xFFFFFF, inside ? 0x00FF00u : 0xFF0000u) << x << "," << y;
+    }
+
+  SDL_Rect bounds;
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0);
+  EXPECT_EQ(h->Desktop(), (host::Rect{0, 0, bounds.w / 2, bounds.h / 2}));
+  h->MoveWindow(w, {100, 50});
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(h->NativeWindow(w), &x, &y);
+  EXPECT_EQ((host::Point{x, y}), (host::Point{200, 100}));
+  Drain(*h);
+  const Uint32 id = SDL_GetWindowID(h->NativeWindow(w));
+  SDL_Event sdl[] = {
+      Button(SDL_MOUSEBUTTONDOWN, id, SDL_BUTTON_LEFT, 5, 7),  // program pixel (2, 3)
+      Button(SDL_MOUSEBUTTONUP, id, SDL_BUTTON_LEFT, 5, 7),
+      WindowEvent(id, SDL_WINDOWEVENT_MOVED, 301, 201),  // the window manager's, between two pixels
+      Motion(id, 0, 0),
+  };
+  for (SDL_Event& e : sdl) ASSERT_EQ(SDL_PushEvent(&e), 1);
+  const host::Point expected[] = {{102, 53}, {102, 53}, {150, 100}, {150, 100}};
+  for (host::Point p : expected) {
+    Event e;
+    ASSERT_TRUE(h->PollEvent(e));
+    EXPECT_EQ(e.screen, p) << static_cast<int>(e.type);
+  }
+  const auto at = [&](host::WindowId window) {
+    SDL_GetWindowPosition(h->NativeWindow(window), &x, &y);
+    return host::Point{x, y};
+  };
+  // The program's next move keeps the remainder the window manager gave; an
+  // owned window centred on it stands centred to the physical pixel.
+  h->MoveWindow(w, {160, 100});
+  EXPECT_EQ(at(w), (host::Point{321, 201}));
+  host::WindowId side = h->CreateWindow(3, 2, w);
+  h->MoveWindow(side, {160 + (8 - 3) / 2, 100 + (6 - 2) / 2});
+  EXPECT_EQ(at(side), (host::Point{321 + (16 - 6) / 2, 201 + (12 - 4) / 2}));
+
+  // A drag: the window goes exactly as far as the pointer, odd steps too.
+  Drain(*h);
+  SDL_Event press = Button(SDL_MOUSEBUTTONDOWN, id, SDL_BUTTON_LEFT, 5, 7), drag = Motion(id, 8, 12, SDL_BUTTON_LMASK);
+  ASSERT_EQ(SDL_PushEvent(&press), 1);
+  ASSERT_EQ(SDL_PushEvent(&drag), 1);
+  Event e;
+  ASSERT_TRUE(h->PollEvent(e));
+  const host::Point pressed = e.screen;
+  ASSERT_TRUE(h->PollEvent(e));
+  h->MoveWindow(w, host::Point{160, 100} + (e.screen - pressed));  // as the program drags it
+  EXPECT_EQ(at(w), (host::Point{321 + 3, 201 + 5}));
 }
 
 // Keys as the platform the game was designed for codes them: letters as the

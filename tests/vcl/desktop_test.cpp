@@ -62,6 +62,44 @@ TEST_F(VclTest, TheFormThatBecomesActiveGetsTheInputFocusAlsoAfterAModalOne) {
   EXPECT_EQ(fake.Focused(), form->Handle());
 }
 
+// A compositor raises the window it was clicked in; the modal window must come
+// back over it, with the focus, or the game looks frozen behind it.
+TEST_F(VclTest, APressOnAFormAModalOneShutsOffBringsTheModalOneToTheFrontWithTheFocus) {
+  TForm* form = MainForm();
+  Log log;
+  (new Box(form, {10, 10, 40, 40}, clRed, &log, "box"))->LogMouse();
+  ShowMain();
+  TForm* side = SideForm("side", 100, 50);
+  TForm* inner = SideForm("inner", 40, 20);
+  const auto topmost = [&] { return fake.Windows().back()->id; };
+  fake.After(10, [&] {
+    fake.RaiseWindow(form->Handle());  // the compositor, on the press
+    fake.FocusWindow(form->Handle());
+    fake.Click({115, 65});
+  });
+  fake.After(20, [&] {
+    EXPECT_EQ(topmost(), side->Handle());
+    EXPECT_EQ(fake.Focused(), side->Handle());
+    // Nested: a press on the outer modal window brings the inner one.
+    fake.After(10, [&] {
+      fake.RaiseWindow(side->Handle());
+      fake.Click(At(side, 5, 5));
+    });
+    fake.After(20, [&] {
+      EXPECT_EQ(topmost(), inner->Handle());
+      EXPECT_EQ(fake.Focused(), inner->Handle());
+      inner->Close();
+    });
+    inner->ShowModal();
+    side->Close();
+  });
+  side->ShowModal();
+  EXPECT_EQ(log, Log{}) << "the shut-off form gets nothing";
+  fake.Click({115, 65});
+  Idle();
+  EXPECT_EQ(log, (Log{"box:down@5,5", "box:click", "box:up@5,5", "box:enter"})) << "and input again once it is gone";
+}
+
 TEST_F(VclTest, MinimisedFollowsWhatTheWindowDidAndHoverGoesOnWhereItStays) {
   TForm* form = MainForm();
   Log log;

@@ -149,6 +149,34 @@ TEST_F(X11WindowTest, OnlyAMoveBySomeoneElseIsReported) {
   EXPECT_TRUE(moved);
 }
 
+// A dock shows large icons: the program's 32-pixel icon goes to the desktop
+// in 2 x 2 blocks, 64 pixels each way.
+TEST_F(X11WindowTest, TheIconReachesTheDesktopAtSixtyFourPixelsInWholeBlocks) {
+  host::WindowId w = h->CreateWindow(64, 64, 0);
+  std::vector<std::uint32_t> icon(32 * 32, 0x0000FFu);
+  icon[0] = 0xFF0000u;
+  h->SetWindowIcon(w, {icon.data(), 32, 32, 32});
+  Events(50);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  ASSERT_EQ(XGetWindowProperty(other, X(w), XInternAtom(other, "_NET_WM_ICON", False), 0, 2 + 64 * 64, False,
+                               AnyPropertyType, &type, &format, &count, &after, &data),
+            Success);
+  ASSERT_NE(data, nullptr);
+  const auto* cardinals = reinterpret_cast<const unsigned long*>(data);  // Xlib hands 32-bit items as longs
+  ASSERT_EQ(count, 2u + 64 * 64);
+  EXPECT_EQ(cardinals[0], 64u);
+  EXPECT_EQ(cardinals[1], 64u);
+  const auto rgb = [&](int x, int y) { return cardinals[2 + y * 64 + x] & 0xFFFFFFu; };
+  EXPECT_EQ(rgb(0, 0), 0xFF0000u);
+  EXPECT_EQ(rgb(1, 1), 0xFF0000u);
+  EXPECT_EQ(rgb(2, 0), 0x0000FFu);
+  EXPECT_EQ(rgb(63, 63), 0x0000FFu);
+  XFree(data);
+}
+
 // SDL's surface is lent only where the server takes 0x00RRGGBB pixels; a
 // present of the lent store puts only its area on the server, and where
 // nothing is lent the program's own pixels are converted as before.

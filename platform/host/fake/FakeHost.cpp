@@ -26,7 +26,7 @@ unsigned HeldFlag(MouseButton button) {
 
 }  // namespace
 
-FakeHost::FakeHost(Rect desktop) : desktop_(desktop) {}
+FakeHost::FakeHost(Rect desktop, int scale) : desktop_(desktop), scale_(std::max(scale, 1)) {}
 
 FakeHost::~FakeHost() = default;
 
@@ -78,7 +78,7 @@ WindowId FakeHost::CreateWindow(int width, int height, WindowId owner) {
   w.owner = owner;
   w.width = std::max(width, 0);
   w.height = std::max(height, 0);
-  w.frame.assign(static_cast<std::size_t>(w.width) * w.height, 0);
+  w.frame.assign(static_cast<std::size_t>(w.width) * w.height * scale_ * scale_, 0);
   windows_.push_back(std::move(w));
   BringToTop(windows_.back().id);
   return nextId_ - 1;
@@ -98,11 +98,12 @@ void FakeHost::ResizeWindow(WindowId window, int width, int height) {
   if (!w) return;
   width = std::max(width, 0);
   height = std::max(height, 0);
-  std::vector<std::uint32_t> frame(static_cast<std::size_t>(width) * height, 0);
-  int rows = std::min(height, w->height), cols = std::min(width, w->width);
+  const int s = scale_;
+  std::vector<std::uint32_t> frame(static_cast<std::size_t>(width) * height * s * s, 0);
+  int rows = std::min(height, w->height) * s, cols = std::min(width, w->width) * s;
   for (int y = 0; y < rows; ++y)
-    std::copy_n(w->frame.begin() + static_cast<std::ptrdiff_t>(y) * w->width, cols,
-                frame.begin() + static_cast<std::ptrdiff_t>(y) * width);
+    std::copy_n(w->frame.begin() + static_cast<std::ptrdiff_t>(y) * w->width * s, cols,
+                frame.begin() + static_cast<std::ptrdiff_t>(y) * width * s);
   w->frame = std::move(frame);
   w->width = width;
   w->height = height;
@@ -190,8 +191,9 @@ void FakeHost::SetDragStrip(WindowId window, std::function<bool(Point client)> s
 }
 
 bool FakeHost::InDragStrip(Point screen) const {
-  const Window* w = WindowAt(screen);
-  return w && w->dragStrip && w->dragStrip({screen.x - w->position.x, screen.y - w->position.y});
+  const Point p = Program(screen);
+  const Window* w = WindowAt(p);
+  return w && w->dragStrip && w->dragStrip({p.x - w->position.x, p.y - w->position.y});
 }
 
 void FakeHost::RaiseWindow(WindowId window) {
@@ -221,10 +223,7 @@ void FakeHost::Present(WindowId window, const PixelView& pixels, Rect area) {
   const int x0 = clip.x, y0 = clip.y, x1 = clip.x + clip.w, y1 = clip.y + clip.h;
   ++w->presents;
   if (clip.w == 0 || clip.h == 0) return;
-  for (int y = y0; y < y1; ++y)
-    std::copy(pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride + x0,
-              pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride + x1,
-              w->frame.begin() + static_cast<std::ptrdiff_t>(y) * w->width + x0);
+  PutBlocks(pixels, clip, scale_, w->frame.data(), w->width * scale_);
   w->presentedPixels += static_cast<std::uint64_t>(x1 - x0) * (y1 - y0);
   if (!journalOn_) return;
   if (journalShownOnly_) {
@@ -246,30 +245,18 @@ Rect FakeHost::Changed(WindowId window, const PixelView& pixels, Rect area) {
   const Window* w = Find(window);
   if (!w || !pixels.pixels) return area;
   const Rect clip = ClipToWindow(area, std::min(w->width, pixels.width), std::min(w->height, pixels.height));
-  const int x0 = clip.x, y0 = clip.y, x1 = clip.x + clip.w, y1 = clip.y + clip.h;
-  int left = x1, right = x0, top = y1, bottom = y0;
-  for (int y = y0; y < y1; ++y) {
-    const std::uint32_t* now = pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride;
-    const std::uint32_t* shown = w->frame.data() + static_cast<std::ptrdiff_t>(y) * w->width;
-    int a = x0;
-    while (a < x1 && now[a] == shown[a]) ++a;
-    if (a == x1) continue;
-    int b = x1 - 1;
-    while (now[b] == shown[b]) --b;
-    left = std::min(left, a);
-    right = std::max(right, b + 1);
-    top = std::min(top, y);
-    bottom = y + 1;
-  }
-  if (right <= left) return {x0, y0, 0, 0};
-  return {left, top, right - left, bottom - top};
+  return ChangedBlocks(pixels, clip, scale_, w->frame.data(), w->width * scale_);
 }
 
 std::uint32_t FakeHost::ScreenPixel(Point screen, std::uint32_t background) const {
-  const Window* w = WindowAt(screen);
+  const Window* w = WindowAt(Program(screen));
   if (!w) return background;
-  return w->frame[static_cast<std::size_t>(screen.y - w->position.y) * w->width + (screen.x - w->position.x)];
+  const int s = scale_;
+  const std::size_t row = static_cast<std::size_t>(screen.y - w->position.y * s) * w->width * s;
+  return w->frame[row + (screen.x - w->position.x * s)];
 }
+
+Point FakeHost::Program(Point screen) const { return {FloorDiv(screen.x, scale_), FloorDiv(screen.y, scale_)}; }
 
 // --- Events and the clock.
 
@@ -343,7 +330,10 @@ std::uint64_t FakeHost::Now() { return now_; }
 
 void FakeHost::AdvanceTo(std::uint64_t time) { now_ = std::max(now_, time); }
 
-Rect FakeHost::Desktop() { return desktop_; }
+Rect FakeHost::Desktop() {
+  const Point p = Program({desktop_.x, desktop_.y});
+  return {p.x, p.y, desktop_.w / scale_, desktop_.h / scale_};
+}
 
 // --- Input scripting.
 
@@ -353,14 +343,14 @@ void FakeHost::MoveByDesktop(WindowId window, Point screen) {
   Event e;
   e.type = EventType::Moved;
   e.window = window;
-  e.screen = screen;
+  e.screen = Program(screen);
   Push(e);
 }
 
 void FakeHost::MoveMouse(Point screen) {
   Event e;
   e.type = EventType::MouseMove;
-  e.screen = screen;
+  e.screen = Program(screen);
   e.shift = held_;
   Push(e);
 }
@@ -369,7 +359,7 @@ void FakeHost::PressMouse(Point screen, MouseButton button) {
   held_ |= HeldFlag(button);
   Event e;
   e.type = EventType::MouseDown;
-  e.screen = screen;
+  e.screen = Program(screen);
   e.button = button;
   e.shift = held_;
   Push(e);
@@ -379,7 +369,7 @@ void FakeHost::ReleaseMouse(Point screen, MouseButton button) {
   held_ &= ~HeldFlag(button);
   Event e;
   e.type = EventType::MouseUp;
-  e.screen = screen;
+  e.screen = Program(screen);
   e.button = button;
   e.shift = held_;
   Push(e);

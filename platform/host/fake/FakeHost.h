@@ -8,6 +8,11 @@
 // event, with the clock at the action's time, so that the loop sees what the
 // action changed. PollEvent always looks, and first runs the scripted actions
 // due now.
+//
+// At a scale S (a high-density screen of S physical pixels per program pixel)
+// the desktop, the scripted points and ScreenPixel are in physical pixels, as
+// a player's screen is; the windows keep the program's sizes and positions,
+// and each frame holds S x S physical pixels for every pixel of the program.
 
 #include <cstdint>
 #include <deque>
@@ -38,7 +43,7 @@ class FakeHost : public Host {
     std::vector<std::uint32_t> icon;  // 0x00RRGGBB, iconWidth * iconHeight
     int iconWidth = 0;
     int iconHeight = 0;
-    std::vector<std::uint32_t> frame;   // what was presented, 0x00RRGGBB, width * height
+    std::vector<std::uint32_t> frame;   // what was presented, 0x00RRGGBB, width * height blocks of S x S
     std::vector<std::uint32_t> store;   // the store lent to the program, when the host lends
     bool storeValid = false;            // false: the next LendStore makes a new one
     std::size_t shownSum = 0;           // the journal's checksum of `frame`, when it keeps only that
@@ -46,7 +51,7 @@ class FakeHost : public Host {
     std::uint64_t presentedPixels = 0;  // pixels over all Present calls
   };
 
-  explicit FakeHost(Rect desktop = {0, 0, 1280, 1024});
+  explicit FakeHost(Rect desktop = {0, 0, 1280, 1024}, int scale = 1);
   ~FakeHost() override;
 
   // Host
@@ -74,6 +79,8 @@ class FakeHost : public Host {
   Rect Desktop() override;
   void OpenUrl(const std::string& url) override;
 
+  int Scale() const { return scale_; }
+
   // --- Scripting. Events are queued now and delivered in order, a run of
   // queued motions as its newest; mouse events also move the pointer when
   // they are delivered, and name the topmost visible window under the point
@@ -89,7 +96,7 @@ class FakeHost : public Host {
   void KeyDown(int key, unsigned shift = 0, bool repeat = false);
   void KeyUp(int key, unsigned shift = 0);
   void PressKey(int key, unsigned shift = 0);  // down, then up
-  void Push(const Event& event);
+  void Push(const Event& event);               // as the program gets it: in the program's pixels
   // The window manager moves a window: it is there, and the program hears of
   // it, when the event is delivered.
   void MoveByDesktop(WindowId window, Point screen);
@@ -157,6 +164,7 @@ class FakeHost : public Host {
  private:
   Window* Find(WindowId id);
   const Window* WindowAt(Point screen) const;
+  Point Program(Point screen) const;  // a physical screen point in the program's pixels
   void BringToTop(WindowId id);
   void SetMinimized(WindowId id, bool minimized);
   bool PopEvent(Event& event);
@@ -166,7 +174,8 @@ class FakeHost : public Host {
   void TakeFocus(WindowId window);
   void PushKey(EventType type, int key, unsigned shift, bool repeat);
 
-  Rect desktop_;
+  Rect desktop_;  // physical pixels
+  int scale_;
   std::uint64_t now_ = 1000;
   std::uint64_t hangLimit_ = 3'600'000;
   std::uint64_t lastActivity_ = 1000;

@@ -6,9 +6,12 @@
 #include <climits>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
+#include "platform/host/sdl/DisplayScale.h"
 #include "platform/host/sdl/SdlKeys.h"
 #include "platform/host/sdl/SdlVideoDriver.h"
+#include "platform/host/sdl/WaylandDisplay.h"
 #include "platform/host/sdl/X11Display.h"
 #include "platform/host/sdl/X11Pointer.h"
 
@@ -25,8 +28,21 @@ void SetHints() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Closing is the program's decision, reported as a close request.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // Where the driver scales a window's surface up itself, each pixel stays a sharp block.
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_SCALE_QUALITY, "nearest", SDL_HINT_OVERRIDE);
   // The window's X11 class, and its Wayland app id, which SDL takes from the same variable, name the desktop entry.
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", QZ_APP_ID, 0);
+}
+
+// The icon's least size, so that a dock's large icons show it sharp.
+constexpr int kIconSize = 64;
+
+// The scale the desktop asks for. On Wayland the driver itself draws at the
+// output's scale; elsewhere the host draws the blocks.
+int DesktopScale() {
+  if (DriverScalesWindows()) return 1;
+  const std::string resources = DriverIsX11() ? X11Resources() : std::string();
+  return ScaleFromSettings(std::getenv("GDK_SCALE"), resources.c_str());
 }
 
 unsigned FlagIf(bool set, unsigned flag) { return set ? flag : 0; }
@@ -63,7 +79,7 @@ bool Button(Uint8 sdlButton, MouseButton& button, unsigned& flag) {
 
 }  // namespace
 
-std::unique_ptr<SdlHost> SdlHost::Open(std::string& error) {
+std::unique_ptr<SdlHost> SdlHost::Open(std::string& error, int scale) {
   if (!DisplayNamed(error)) return nullptr;
   SetHints();
   IgnoreWakeupsOfDestroyedWindows();
@@ -77,10 +93,14 @@ std::unique_ptr<SdlHost> SdlHost::Open(std::string& error) {
     return nullptr;
   }
   SetVideoDriverHints();
-  return std::unique_ptr<SdlHost>(new SdlHost());
+  return std::unique_ptr<SdlHost>(new SdlHost(scale));
 }
 
-SdlHost::SdlHost() : endBound_(std::make_unique<EndBound>()), x11Pointer_(UseX11Pointer()) {
+SdlHost::SdlHost(int scale)
+    : endBound_(std::make_unique<EndBound>()),
+      scale_(scale > 0 ? scale : DesktopScale()),
+      fitScale_(scale <= 0),
+      x11Pointer_(UseX11Pointer()) {
   // Null under drivers without cursors; SDL_SetCursor is then never called.
   cursors_[static_cast<int>(Cursor::Arrow)] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   cursors_[static_cast<int>(Cursor::Hand)] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -114,7 +134,9 @@ SDL_Window* SdlHost::NativeWindow(WindowId window) const {
 // --- Windows.
 
 WindowId SdlHost::CreateWindow(int width, int height, WindowId owner) {
-  auto window = SdlWindow::Create(width, height, Find(owner));
+  // The first window is the main one: the scale is lowered until it fits.
+  if (std::exchange(fitScale_, false)) scale_ = FittingScale(scale_, width, height, PhysicalDesktop());
+  auto window = SdlWindow::Create(width, height, Find(owner), owner, scale_);
   if (!window) {
     std::fprintf(stderr, "qz: cannot create a window: %s\n", SDL_GetError());
     return 0;
@@ -127,8 +149,21 @@ WindowId SdlHost::CreateWindow(int width, int height, WindowId owner) {
 
 void SdlHost::DestroyWindow(WindowId window) { windows_.erase(window); }
 
+// An owned window takes its owner's remainder, so that it stands where the
+// program puts it relative to the owner to the physical pixel; placed centred
+// on the owner, where the program rounds the centre down to its own pixels,
+// it stands centred to the physical pixel.
 void SdlHost::MoveWindow(WindowId window, Point screen) {
-  if (SdlWindow* w = Find(window)) w->Move(screen);
+  SdlWindow* w = Find(window);
+  if (!w) return;
+  if (Dragging(window)) return w->Move(screen, DragRest());
+  const SdlWindow* owner = Find(w->Owner());
+  if (!owner) return w->Move(screen, w->Rest());
+  const Point at = owner->Position(), room = {owner->Size().x - w->Size().x, owner->Size().y - w->Size().y};
+  const auto half = [this](int start, int space, int to) {
+    return to == start + space / 2 && space % 2 ? scale_ / 2 : 0;
+  };
+  w->Move(screen, {owner->Rest().x + half(at.x, room.x, screen.x), owner->Rest().y + half(at.y, room.y, screen.y)});
 }
 
 void SdlHost::ResizeWindow(WindowId window, int width, int height) {
@@ -136,7 +171,10 @@ void SdlHost::ResizeWindow(WindowId window, int width, int height) {
 }
 
 void SdlHost::ShowWindow(WindowId window) {
-  if (SdlWindow* w = Find(window)) w->Show();
+  SdlWindow* w = Find(window);
+  if (!w) return;
+  w->Show();
+  w->SetShownAt(++steps_);
 }
 
 void SdlHost::HideWindow(WindowId window) {
@@ -159,8 +197,23 @@ void SdlHost::SetDragStrip(WindowId window, std::function<bool(Point client)> st
   if (SdlWindow* w = Find(window)) w->SetDragStrip(std::move(strip));
 }
 
+// A Wayland compositor raises a window only for a token of the user's own
+// action (which weston does not even offer), yet raises the window a click
+// lands in over one that must be answered. A window shown anew comes on top
+// with the focus, so a window that another of the program's windows took the
+// focus from since it was shown is shown again.
 void SdlHost::RaiseWindow(WindowId window) {
-  if (SdlWindow* w = Find(window)) w->Raise();
+  SdlWindow* w = Find(window);
+  if (!w) return;
+  if (!DesktopMovesWindows() || !FocusTakenFrom(*w)) return w->Raise();
+  w->ShowAgain();
+  w->SetShownAt(++steps_);
+}
+
+bool SdlHost::FocusTakenFrom(const SdlWindow& window) const {
+  for (const auto& [id, w] : windows_)
+    if (w.get() != &window && w->FocusedAt() > window.ShownAt() && SDL_GetKeyboardFocus() == w->Native()) return true;
+  return false;
 }
 
 void SdlHost::SetCursor(WindowId window, Cursor cursor) {
@@ -170,16 +223,34 @@ void SdlHost::SetCursor(WindowId window, Cursor cursor) {
   if (SDL_GetMouseFocus() == w->Native()) ShowCursorOf(window);
 }
 
+// A small icon goes to the desktop in whole blocks of at least kIconSize
+// pixels, which a dock shows as sharp as the picture is.
 void SdlHost::SetWindowIcon(WindowId window, const PixelView& icon) {
   SdlWindow* w = Find(window);
-  if (!w || !icon.pixels) return;
+  if (!w || !icon.pixels || icon.width <= 0 || icon.height <= 0) return;
+  const int k = std::max(1, (kIconSize + std::max(icon.width, icon.height) - 1) / std::max(icon.width, icon.height));
+  std::vector<std::uint32_t> blocks(static_cast<std::size_t>(icon.width) * k * icon.height * k);
+  PutBlocks(icon, {0, 0, icon.width, icon.height}, k, blocks.data(), icon.width * k);
   // SDL copies the pixels, so the surface only borrows them for the call.
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.pixels), icon.width, icon.height, 32,
-                                         icon.stride * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_RGB888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(blocks.data(), icon.width * k, icon.height * k, 32,
+                                                            icon.width * k * static_cast<int>(sizeof(std::uint32_t)),
+                                                            SDL_PIXELFORMAT_RGB888);
   if (!surface) return;
   SDL_SetWindowIcon(w->Native(), surface);
   SDL_FreeSurface(surface);
+}
+
+bool SdlHost::Dragging(WindowId window) const { return window && window == press_.window && (held_ & kLeftHeld); }
+
+// A move of the window that the left button holds is a drag: the window goes
+// as far as the pointer went since the press, to the physical pixel. The
+// program's pixels count the whole steps of S; the remainder is the rest's.
+Point SdlHost::DragRest() const {
+  const auto rest = [this](int at, int from, int rest0) {
+    const int moved = at - from;
+    return rest0 + moved - FloorDiv(moved, scale_) * scale_;
+  };
+  return {rest(pointer_.x, press_.pointer.x, press_.rest.x), rest(pointer_.y, press_.pointer.y, press_.rest.y)};
 }
 
 // The system has one cursor at a time: it is the one of the window under the pointer.
@@ -286,10 +357,27 @@ bool SdlHost::Translate(const SDL_Event& from, Event& to) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: return TranslateKey(from, to);
     case SDL_WINDOWEVENT: return TranslateWindow(from, to);
-    case SDL_SYSWMEVENT: return TranslateX11Motion(from, to);
-    case SDL_QUIT: to.type = EventType::Quit; return true;
+    case SDL_SYSWMEVENT: EndIfDestroyed(from); return TranslateX11Motion(from, to);
+    case SDL_QUIT: return TranslateQuit(to);
   }
   return false;
+}
+
+// SDL asks the program to quit when the Wayland compositor has gone, as it
+// does for a signal: only the connection tells the two apart.
+bool SdlHost::TranslateQuit(Event& to) {
+  to.type = EventType::Quit;
+  if (failed_ || windows_.empty() || !WaylandDisplayLost(windows_.begin()->second->Native())) return true;
+  SayLostCompositor();
+  failed_ = true;
+  return true;
+}
+
+// The program's windows live until it ends, so one destroyed is another program's doing.
+void SdlHost::EndIfDestroyed(const SDL_Event& from) const {
+  if (const unsigned long gone = X11DestroyedWindow(from))
+    for (const auto& [id, w] : windows_)
+      if (w->X11Window() == gone) EndOnDestroyedWindow();
 }
 
 bool SdlHost::TranslateX11Motion(const SDL_Event& from, Event& to) {
@@ -299,9 +387,11 @@ bool SdlHost::TranslateX11Motion(const SDL_Event& from, Event& to) {
   if (!X11MotionOf(from, motion) || motion.held == 0) return false;
   for (const auto& [id, w] : windows_)
     if (w->X11Window() == motion.window) to.window = id;
-  if (!to.window) return false;
+  const SdlWindow* w = Find(to.window);
+  if (!w) return false;
   to.type = EventType::MouseMove;
-  to.screen = motion.screen;
+  pointer_ = motion.screen;
+  to.screen = ScreenOf(to.window, *w);
   held_ = motion.held;
   to.shift = held_ | Modifiers();
   ShowCursorOf(to.window);
@@ -309,7 +399,8 @@ bool SdlHost::TranslateX11Motion(const SDL_Event& from, Event& to) {
 }
 
 // Mouse positions are window-relative plus the position the program gave the
-// window, so that a drag never chases a window move still on its way.
+// window, so that a drag never chases a window move still on its way; at a
+// scale the window-relative point is divided into the program's pixels.
 bool SdlHost::TranslateMouse(const SDL_Event& from, Event& to) {
   // While a button is held the X server's own motions stand in for SDL's.
   if (from.type == SDL_MOUSEMOTION && x11Pointer_ && from.motion.state != 0) return false;
@@ -329,9 +420,11 @@ bool SdlHost::TranslateMouse(const SDL_Event& from, Event& to) {
     to.type = down ? EventType::MouseDown : EventType::MouseUp;
     to.screen = {from.button.x, from.button.y};
     held_ = down ? held_ | flag : held_ & ~flag;
+    if (down && to.button == MouseButton::Left)
+      press_ = {to.window, w->Origin() + to.screen, w->ScreenOf(to.screen), w->Rest()};
   }
-  to.screen.x += w->Position().x;
-  to.screen.y += w->Position().y;
+  pointer_ = w->Origin() + to.screen;
+  to.screen = ScreenOf(to.window, *w);
   to.shift = held_ | Modifiers();
   return true;
 }
@@ -358,14 +451,27 @@ bool SdlHost::TranslateWindow(const SDL_Event& from, Event& to) {
     case SDL_WINDOWEVENT_MINIMIZED: to.type = EventType::Minimized; return true;
     case SDL_WINDOWEVENT_RESTORED: to.type = EventType::Restored; return true;
     case SDL_WINDOWEVENT_CLOSE: to.type = EventType::CloseRequested; return true;
-    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_MOVED: {
+      SdlWindow* w = Find(to.window);
+      if (!w->MovedBySomeoneElse({from.window.data1, from.window.data2})) return false;
       to.type = EventType::Moved;
-      to.screen = {from.window.data1, from.window.data2};
-      return Find(to.window)->MovedBySomeoneElse(to.screen);
+      to.screen = w->Position();
+      return true;
+    }
     case SDL_WINDOWEVENT_ENTER: ShowCursorOf(to.window); return false;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: Find(to.window)->SetFocusedAt(++steps_); return false;
     case SDL_WINDOWEVENT_LEAVE: return PointerLeft(to.window, to);
   }
   return false;
+}
+
+// The pointer in the program's pixels. While the left button holds a window
+// they count from the press, so that a drag follows the pointer's whole steps
+// of S and the window the rest (DragRest).
+Point SdlHost::ScreenOf(WindowId window, const SdlWindow& w) const {
+  if (!Dragging(window)) return w.ScreenOf(pointer_ - w.Origin());
+  const Point moved = pointer_ - press_.pointer;
+  return press_.screen + Point{FloorDiv(moved.x, scale_), FloorDiv(moved.y, scale_)};
 }
 
 // Without a button held no motion follows the pointer out of the window, so
@@ -378,11 +484,11 @@ bool SdlHost::PointerLeft(WindowId window, Event& to) {
   int x = 0, y = 0, width = 0, height = 0;
   SDL_GetGlobalMouseState(&x, &y);
   SDL_GetWindowSize(w->Native(), &width, &height);
-  Point p = w->Position();
+  const Point p = w->Origin();
   if (x >= p.x && y >= p.y && x < p.x + width && y < p.y + height) return false;
   to.type = EventType::MouseMove;
   to.window = 0;
-  to.screen = {x, y};
+  to.screen = {FloorDiv(x, scale_), FloorDiv(y, scale_)};
   to.shift = Modifiers();
   return true;
 }
@@ -395,13 +501,18 @@ void SdlHost::CaptureMouse(bool on) { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE
 
 std::uint64_t SdlHost::Now() { return SDL_GetTicks64(); }
 
-Rect SdlHost::Desktop() {
+Rect SdlHost::PhysicalDesktop() const {
   SDL_Rect all{0, 0, 0, 0};
   for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
     SDL_Rect r;
     if (SDL_GetDisplayBounds(i, &r) == 0) SDL_UnionRect(&all, &r, &all);
   }
   return {all.x, all.y, all.w, all.h};
+}
+
+Rect SdlHost::Desktop() {
+  const Rect all = PhysicalDesktop();
+  return {FloorDiv(all.x, scale_), FloorDiv(all.y, scale_), all.w / scale_, all.h / scale_};
 }
 
 void SdlHost::OpenUrl(const std::string& url) { SDL_OpenURL(url.c_str()); }

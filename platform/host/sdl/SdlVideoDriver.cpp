@@ -71,4 +71,8 @@ void SetVideoDriverHints() {
 
 bool DesktopMovesWindows() { return IsDriver("wayland"); }
 
+bool DriverScalesWindows() { return IsDriver("wayland"); }
+
+bool DriverIsX11() { return IsDriver("x11"); }
+
 }  // namespace host

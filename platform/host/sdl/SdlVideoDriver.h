@@ -24,4 +24,10 @@ void SetVideoDriverHints();
 // mean nothing to it (Wayland).
 bool DesktopMovesWindows();
 
+// Whether the driver draws a window at its output's scale itself (Wayland,
+// with high-density windows).
+bool DriverScalesWindows();
+
+bool DriverIsX11();
+
 }  // namespace host

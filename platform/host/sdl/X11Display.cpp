@@ -45,6 +45,37 @@ std::string DescribeScreen(SDL_Window* window) {
 #endif
 }
 
+std::string X11Resources() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return {};
+  const char* text = XResourceManagerString(display);
+  std::string resources = text ? text : "";
+  XCloseDisplay(display);
+  return resources;
+#else
+  return {};
+#endif
+}
+
+unsigned long X11DestroyedWindow(const SDL_Event& event) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (event.type != SDL_SYSWMEVENT || !event.syswm.msg || event.syswm.msg->subsystem != SDL_SYSWM_X11) return 0;
+  const XEvent& x = event.syswm.msg->msg.x11.event;
+  return x.type == DestroyNotify ? x.xdestroywindow.window : 0;
+#else
+  (void)event;
+  return 0;
+#endif
+}
+
+void EndOnDestroyedWindow() {
+  const char* display = std::getenv("DISPLAY");
+  std::fprintf(stderr, "qz: the game's window on the display %s was destroyed by another program\n",
+               display ? display : "");
+  std::_Exit(1);
+}
+
 void EndOnLostDisplay() {
 #if defined(SDL_VIDEO_DRIVER_X11)
   XSetIOErrorHandler(LostDisplay);

@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+#include "platform/host/sdl/X11Display.h"
+
 namespace host {
 
 bool UseX11Pointer() {
@@ -71,8 +73,11 @@ namespace {
 
 XErrorHandler previousHandler = nullptr;
 
+// Any other request on a window that is gone finds it destroyed behind the
+// program's back: the program's windows live until it ends.
 int FilterWakeupErrors(Display* display, XErrorEvent* error) {
   if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+  if (error->error_code == BadWindow || error->error_code == BadDrawable) EndOnDestroyedWindow();
   return previousHandler ? previousHandler(display, error) : 0;
 }
 
