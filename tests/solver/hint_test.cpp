@@ -12,7 +12,7 @@
 #include "game/rules/LevelTable.h"
 #include "game/rules/Rules.h"
 #include "game/solver/Hint.h"
-#include "tests/soak/Solutions.h"
+#include "game/solver/Solutions.h"
 #include "tests/solver/Detour.h"
 
 namespace {
@@ -20,15 +20,7 @@ namespace {
 using Rules::Board;
 using Solver::Hint;
 
-const soak::Solutions& Stored() {
-  static const soak::Solutions solutions = [] {
-    soak::Solutions read;
-    std::string error;
-    EXPECT_TRUE(soak::ReadSolutions(QZ_TEST_DATA_DIR "/solutions.txt", read, error)) << error;
-    return read;
-  }();
-  return solutions;
-}
+const std::vector<Rules::Cell>& Stored(int level) { return Solver::StoredSolution(level); }
 
 Board Sample(int level) { return Rules::FromLayout(LevelLayout(level)); }
 
@@ -84,7 +76,7 @@ constexpr int kFollowed[] = {1, 2, 3, 4, 5, 6, 10, 11, 13};
 
 TEST(SolverHint, FollowedFromTheStartSolvesTheLevelInItsStoredClicks) {
   for (int level : kFollowed) {
-    const std::size_t stored = Stored().at(level).size();
+    const std::size_t stored = Stored(level).size();
     const std::string what = "level " + std::to_string(level);
     const Followed followed = Follow(Board{}, Sample(level), 2 * static_cast<int>(stored), {}, what);
     EXPECT_EQ(followed.End, Hint::Answer::Shortest) << "level " << level;
@@ -99,13 +91,13 @@ TEST(SolverHint, AShortestWayFromTheStartIsAsLongAsTheStoredSolution) {
   for (int level = 1; level <= LevelCount; ++level) {
     Hint hint(Board{}, Sample(level), limits);
     if (Settled(hint) != Hint::Answer::Shortest) continue;
-    EXPECT_EQ(hint.Way().size(), Stored().at(level).size()) << "level " << level;
+    EXPECT_EQ(hint.Way().size(), Stored(level).size()) << "level " << level;
     EXPECT_TRUE(Rules::Replays(hint.Way(), Sample(level))) << "level " << level;
   }
 }
 
 Board Detour(int level, std::mt19937& random, int clicks, bool withinSample) {
-  return hint_checks::Detour(Stored().at(level), Sample(level), random, clicks, withinSample);
+  return hint_checks::Detour(Stored(level), Sample(level), random, clicks, withinSample);
 }
 
 // Some fields off the stored solution are beyond what a hint settles within
@@ -117,7 +109,7 @@ TEST(SolverHint, FollowedAfterADetourWithinTheSampleSolvesTheLevelOrStopsShort) 
   for (int level : kFollowed) {
     for (int clicks = 1; clicks <= 4; ++clicks) {
       const std::string what = "level " + std::to_string(level) + ", " + std::to_string(clicks) + " clicks off";
-      const int bound = 2 * static_cast<int>(Stored().at(level).size());
+      const int bound = 2 * static_cast<int>(Stored(level).size());
       const Followed followed = Follow(Detour(level, random, clicks, true), Sample(level), bound, limits, what);
       solved += followed.End == Hint::Answer::Shortest;
     }
