@@ -112,7 +112,7 @@ Figures HintsFrom(int level, Kind kind) {
   const Board sample = Sample(level);
   for (const Board& field : Fields(level, kind)) {
     const Clock::time_point start = Clock::now();
-    Hint hint(field, sample, Solver::HintLimitsForLevel(level));
+    Hint hint(field, sample, Solver::HintLimitsForLevel(level), Stored(level));
     for (bool more = true; more;) {
       const Clock::time_point slice = Clock::now();
       more = hint.Advance(kSlice);

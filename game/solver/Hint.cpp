@@ -1,6 +1,8 @@
 #include "game/solver/Hint.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace Solver {
 
@@ -19,17 +21,20 @@ constexpr std::int64_t kStepsPerBoard = 8;
 
 }  // namespace
 
-Hint::Hint(const Rules::Board& field, const Rules::Board& sample, const HintLimits& limits)
+Hint::Hint(const Rules::Board& field, const Rules::Board& sample, const HintLimits& limits,
+           const std::vector<Rules::Cell>& knownWay)
     : field_(field),
       sample_(sample),
       limits_(limits),
       exact_(sample, limits.MaxInnerMoves, false, field),
       guessing_(sample, limits.MaxInnerMoves, true, field),
       stacking_(sample, field, limits.MaxInnerMoves),
-      reach_(field, sample),
+      reach_(field, sample, KnownWay(knownWay, sample)),
       stackingRuns_((field.Inner & ~sample.Inner) == 0) {
   if (Rules::Solved(field, sample)) {
     Settle(Answer::Shortest);
+  } else if (std::optional<std::vector<Rules::Cell>> rest = reach_.Known().RestFrom(field)) {
+    Settle(Answer::Shortest, std::move(*rest));
   } else if (field.Cubes() > sample.Cubes()) {
     Settle(Answer::DeadEnd);
   }

@@ -50,10 +50,10 @@ struct Followed {
 };
 
 Followed Follow(Board field, const Board& sample, int maxClicks, const Solver::HintLimits& limits,
-                const std::string& what) {
+                const std::string& what, const std::vector<Rules::Cell>& knownWay = {}) {
   Followed followed;
   while (!Rules::Solved(field, sample)) {
-    Hint hint(field, sample, limits);
+    Hint hint(field, sample, limits, knownWay);
     const Hint::Answer answer = Settled(hint);
     if (answer == Hint::Answer::DeadEnd || answer == Hint::Answer::Undecided) {
       followed.End = answer;
@@ -82,6 +82,34 @@ TEST(SolverHint, FollowedFromTheStartSolvesTheLevelInItsStoredClicks) {
     EXPECT_EQ(followed.End, Hint::Answer::Shortest) << "level " << level;
     ASSERT_TRUE(followed.AllShortest) << "level " << level;
     EXPECT_EQ(followed.Clicks, static_cast<int>(stored)) << "level " << level;
+  }
+}
+
+// With the stored solution as the known way every field along it has its
+// rest at once, so followed from the start the hints play it click for click.
+TEST(SolverHint, WithTheStoredSolutionEveryLevelIsFollowedAlongItAtOnce) {
+  for (int level = 1; level <= LevelCount; ++level) {
+    const std::vector<Rules::Cell>& stored = Stored(level);
+    Board field;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+      const Hint hint(field, Sample(level), Solver::HintLimitsForLevel(level), stored);
+      ASSERT_EQ(hint.What(), Hint::Answer::Shortest) << "level " << level << ", click " << i + 1;
+      ASSERT_EQ(hint.Click(), stored[i]) << "level " << level << ", click " << i + 1;
+      ASSERT_EQ(hint.Way().size(), stored.size() - i) << "level " << level << ", click " << i + 1;
+      field = Rules::Click(field, hint.Click().X, hint.Click().Y);
+    }
+    EXPECT_TRUE(Rules::Solved(field, Sample(level))) << "level " << level;
+  }
+}
+
+// Clicks that do not play from the border-only field to this sample give no goals.
+TEST(SolverHint, AKnownWayThatIsNoWayToTheSampleIsPassedOver) {
+  const std::vector<Rules::Cell> cut(Stored(1).begin(), Stored(1).end() - 1);
+  for (const std::vector<Rules::Cell>& known : {Stored(2), cut}) {
+    Hint hint(Board{}, Sample(1), {}, known);
+    EXPECT_EQ(hint.What(), Hint::Answer::Searching);
+    EXPECT_EQ(Settled(hint), Hint::Answer::Shortest);
+    EXPECT_TRUE(Rules::Replays(hint.Way(), Sample(1)));
   }
 }
 
