@@ -1,8 +1,6 @@
 #include "game/solver/Hint.h"
 
 #include <algorithm>
-#include <optional>
-#include <utility>
 
 namespace Solver {
 
@@ -33,8 +31,8 @@ Hint::Hint(const Rules::Board& field, const Rules::Board& sample, const HintLimi
       stackingRuns_((field.Inner & ~sample.Inner) == 0) {
   if (Rules::Solved(field, sample)) {
     Settle(Answer::Shortest);
-  } else if (std::optional<std::vector<Rules::Cell>> rest = reach_.Known().RestFrom(field)) {
-    Settle(Answer::Shortest, std::move(*rest));
+  } else if (reach_.Known().Holds(field)) {
+    Settle(Answer::Shortest, reach_.Known().RestFrom(field));
   } else if (field.Cubes() > sample.Cubes()) {
     Settle(Answer::DeadEnd);
   }

@@ -18,12 +18,17 @@ KnownWay::KnownWay(const std::vector<Rules::Cell>& clicks, const Rules::Board& s
   std::sort(index_.begin(), index_.end());
 }
 
-std::optional<std::vector<Rules::Cell>> KnownWay::RestFrom(const Rules::Board& board) const {
+std::size_t KnownWay::Place(const Rules::Board& board) const {
   // A way that passes a board twice goes on from its last visit.
-  const auto after = std::upper_bound(index_.begin(), index_.end(), std::make_pair(board.Inner, SIZE_MAX));
-  if (after == index_.begin() || std::prev(after)->first != board.Inner) return std::nullopt;
-  const auto found = std::prev(after);
-  return std::vector<Rules::Cell>(clicks_.begin() + static_cast<std::ptrdiff_t>(found->second), clicks_.end());
+  const auto after = std::upper_bound(index_.begin(), index_.end(), std::make_pair(board.Inner, kNowhere));
+  if (after == index_.begin() || std::prev(after)->first != board.Inner) return kNowhere;
+  return std::prev(after)->second;
+}
+
+std::vector<Rules::Cell> KnownWay::RestFrom(const Rules::Board& board) const {
+  const std::size_t place = Place(board);
+  if (place == kNowhere) return {};
+  return {clicks_.begin() + static_cast<std::ptrdiff_t>(place), clicks_.end()};
 }
 
 }  // namespace Solver

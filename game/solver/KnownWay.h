@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "game/rules/Rules.h"
@@ -18,11 +17,17 @@ class KnownWay {
   // `clicks` that do not replay to `sample` from the border-only field make no way.
   KnownWay(const std::vector<Rules::Cell>& clicks, const Rules::Board& sample);
 
-  // The clicks from `board` on to the sample, when it is one of the boards
-  // along the way; the sample itself has none.
-  std::optional<std::vector<Rules::Cell>> RestFrom(const Rules::Board& board) const;
+  // Whether `board` is one of the boards along the way, the sample among them.
+  bool Holds(const Rules::Board& board) const { return Place(board) != kNowhere; }
+  // The clicks from a board along the way on to the sample (none from the
+  // sample, none from a board off the way).
+  std::vector<Rules::Cell> RestFrom(const Rules::Board& board) const;
 
  private:
+  static constexpr std::size_t kNowhere = SIZE_MAX;
+  // The number of clicks before `board`, or kNowhere.
+  std::size_t Place(const Rules::Board& board) const;
+
   std::vector<Rules::Cell> clicks_;
   // The inner cells of the board before each click and of the sample after
   // the last, sorted, each with its place along the way.

@@ -170,6 +170,34 @@ TEST(SolverHint, AfterAnyDetourAWayPlaysToTheSample) {
   EXPECT_GT(ways, 0);
 }
 
+// Off the stored solution the searches end where they meet it again, so a
+// detour that can still rejoin it is settled within few boards. Level 8 is
+// left out: after some detours two of its fields each get a way through the
+// other, and followed hints turn back and forth between them.
+constexpr int kTurnsBack = 8;
+constexpr int kMostUndecided = 32;
+
+TEST(SolverHint, WithTheStoredSolutionAFollowedHintAfterADetourEndsOnTheSampleOrADeadEnd) {
+  std::mt19937 random(20270104);
+  const Solver::HintLimits limits{.ShortestBoards = 20'000, .MaxBoards = 60'000};
+  int undecided = 0;
+  int solved = 0;
+  for (int level = 1; level <= LevelCount; ++level) {
+    for (const bool withinSample : {true, false}) {
+      const int clicks = 1 + static_cast<int>(random() % 4);
+      const Board field = Detour(level, random, clicks, withinSample);
+      if (level == kTurnsBack) continue;
+      const std::string what = "level " + std::to_string(level) + ", " + std::to_string(clicks) + " clicks off";
+      const int bound = 2 * static_cast<int>(Stored(level).size());
+      const Followed followed = Follow(field, Sample(level), bound, limits, what, Stored(level));
+      undecided += followed.End == Hint::Answer::Undecided;
+      solved += followed.End == Hint::Answer::Shortest;
+    }
+  }
+  EXPECT_LE(undecided, kMostUndecided);
+  EXPECT_GT(solved, 0);
+}
+
 TEST(SolverHint, RecognisesDeadEndsAndNothingElse) {
   struct Case {
     const char* Name;
