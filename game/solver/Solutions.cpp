@@ -59,6 +59,8 @@ bool ReadLine(const std::string& line, int& level, Solutions& solutions, std::st
   return true;
 }
 
+std::string Where(const std::string& name, int lineNo) { return name + ":" + std::to_string(lineNo) + ": "; }
+
 }  // namespace
 
 bool ReadSolutions(std::string_view text, const std::string& name, Solutions& solutions, std::string& error) {
@@ -68,7 +70,7 @@ bool ReadSolutions(std::string_view text, const std::string& name, Solutions& so
   for (std::string line; std::getline(lines, line);) {
     ++lineNo;
     if (!ReadLine(line, level, solutions, error)) {
-      error = name + ":" + std::to_string(lineNo) + ": " + error;
+      error.insert(0, Where(name, lineNo));
       return false;
     }
   }
