@@ -6,7 +6,8 @@
 // hint, the worst slice (the work the game does in one idle pass), the
 // memory of the boards kept, and how the hints ended; then the worst of
 // each band over every kind. Each hint has its band's limits
-// (Solver::HintLimitsForLevel).
+// (Solver::HintLimitsForLevel) and the level's stored solution as its known
+// way, as the game gives it.
 
 #include <benchmark/benchmark.h>
 
