@@ -6,13 +6,13 @@
 // hint, the worst slice (the work the game does in one idle pass), the
 // memory of the boards kept, and how the hints ended; then the worst of
 // each band over every kind. Each hint has its band's limits
-// (Solver::HintLimitsForLevel).
+// (Solver::HintLimitsForLevel) and the level's stored solution as its known
+// way, as the game gives it.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@
 #include "game/rules/LevelTable.h"
 #include "game/rules/Rules.h"
 #include "game/solver/Hint.h"
-#include "tests/soak/Solutions.h"
+#include "game/solver/Solutions.h"
 #include "tests/solver/Detour.h"
 
 namespace {
@@ -38,30 +38,20 @@ enum class Kind { Start, Along, WithinSample, AnyDetour };
 constexpr Kind kKinds[] = {Kind::Start, Kind::Along, Kind::WithinSample, Kind::AnyDetour};
 const char* const kKindNames[] = {"start", "along_solution", "detour_within_sample", "any_detour"};
 
-soak::Solutions& Stored() {
-  static soak::Solutions solutions = [] {
-    soak::Solutions read;
-    std::string error;
-    if (!soak::ReadSolutions(QZ_TEST_DATA_DIR "/solutions.txt", read, error)) {
-      std::fprintf(stderr, "%s\n", error.c_str());
-    }
-    return read;
-  }();
-  return solutions;
-}
+const std::vector<Rules::Cell>& Stored(int level) { return Solver::StoredSolution(level); }
 
 Board Sample(int level) { return Rules::FromLayout(LevelLayout(level)); }
 
 Board Along(int level, std::size_t clicks) {
   Board field;
-  const std::vector<Rules::Cell>& stored = Stored()[level];
+  const std::vector<Rules::Cell>& stored = Stored(level);
   for (std::size_t i = 0; i < clicks && i < stored.size(); ++i) field = Rules::Click(field, stored[i].X, stored[i].Y);
   return field;
 }
 
 Board Detour(int level, std::mt19937& random, bool withinSample) {
   const int clicks = 1 + static_cast<int>(random() % kDetourClicks);
-  return hint_checks::Detour(Stored()[level], Sample(level), random, clicks, withinSample);
+  return hint_checks::Detour(Stored(level), Sample(level), random, clicks, withinSample);
 }
 
 std::vector<Board> Fields(int level, Kind kind) {
@@ -70,7 +60,7 @@ std::vector<Board> Fields(int level, Kind kind) {
   switch (kind) {
     case Kind::Start: fields.push_back(Board{}); break;
     case Kind::Along:
-      for (std::size_t i = 0; i < Stored()[level].size(); ++i) fields.push_back(Along(level, i));
+      for (std::size_t i = 0; i < Stored(level).size(); ++i) fields.push_back(Along(level, i));
       break;
     case Kind::WithinSample:
     case Kind::AnyDetour:
@@ -123,7 +113,7 @@ Figures HintsFrom(int level, Kind kind) {
   const Board sample = Sample(level);
   for (const Board& field : Fields(level, kind)) {
     const Clock::time_point start = Clock::now();
-    Hint hint(field, sample, Solver::HintLimitsForLevel(level));
+    Hint hint(field, sample, Solver::HintLimitsForLevel(level), Stored(level));
     for (bool more = true; more;) {
       const Clock::time_point slice = Clock::now();
       more = hint.Advance(kSlice);

@@ -194,7 +194,7 @@ function(qz_test name)
   target_link_libraries(${name} PRIVATE ${T_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
   # Data is found through the source tree's path, never through __FILE__, which
   # packagers' -ffile-prefix-map rewrites.
-  target_compile_definitions(${name} PRIVATE QZ_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  target_compile_definitions(${name} PRIVATE QZ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   set(serial "")
   if(T_SERIAL)
     set(serial RUN_SERIAL TRUE)

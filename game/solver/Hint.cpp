@@ -19,17 +19,20 @@ constexpr std::int64_t kStepsPerBoard = 8;
 
 }  // namespace
 
-Hint::Hint(const Rules::Board& field, const Rules::Board& sample, const HintLimits& limits)
+Hint::Hint(const Rules::Board& field, const Rules::Board& sample, const HintLimits& limits,
+           const std::vector<Rules::Cell>& knownWay)
     : field_(field),
       sample_(sample),
       limits_(limits),
       exact_(sample, limits.MaxInnerMoves, false, field),
       guessing_(sample, limits.MaxInnerMoves, true, field),
       stacking_(sample, field, limits.MaxInnerMoves),
-      reach_(field, sample),
+      reach_(field, sample, KnownWay(knownWay, sample)),
       stackingRuns_((field.Inner & ~sample.Inner) == 0) {
   if (Rules::Solved(field, sample)) {
     Settle(Answer::Shortest);
+  } else if (reach_.Known().Holds(field)) {
+    Settle(Answer::Shortest, reach_.Known().RestFrom(field));
   } else if (field.Cubes() > sample.Cubes()) {
     Settle(Answer::DeadEnd);
   }

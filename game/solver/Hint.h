@@ -37,6 +37,11 @@ inline HintLimits HintLimitsForLevel(int level) {
 // then by deepening on inner moves; one that undoes clicks trusting its guess
 // about dead ends; and one that visits every board reachable from the field
 // and so either meets the sample or shows that it cannot be reached.
+//
+// A known way, a shortest way from the border-only field to the sample (the
+// level's stored solution, StoredSolution), makes each board along it a goal
+// too: a field that is one of them has the rest of that way, a shortest one,
+// at once, and the visiting search ends where it meets one.
 class Hint {
  public:
   enum class Answer {
@@ -52,7 +57,8 @@ class Hint {
     Undecided,  // MaxBoards were spent with neither a way nor a dead end shown
   };
 
-  Hint(const Rules::Board& field, const Rules::Board& sample, const HintLimits& limits = {});
+  Hint(const Rules::Board& field, const Rules::Board& sample, const HintLimits& limits = {},
+       const std::vector<Rules::Cell>& knownWay = {});
 
   // Explores about `boards` more boards (a slice); false once the answer is settled.
   bool Advance(std::int64_t boards);

@@ -25,7 +25,8 @@ void SteppedSearch::Push(const Rules::Board& board, const Rules::Cell& click, in
 
 bool SteppedSearch::Advance(std::int64_t boards, std::int64_t steps) {
   if (found_) return false;
-  if (start_ == goal_) {
+  if (stack_.empty() && innerMoves_ < 0 && Meets(start_)) {
+    stack_.push_back(Frame{start_, {}, 0, {}, 0});
     found_ = true;
     return false;
   }
@@ -42,7 +43,7 @@ bool SteppedSearch::Advance(std::int64_t boards, std::int64_t steps) {
     }
     const Step step = top.Steps[top.Next++];
     --steps;
-    if (step.Board == goal_) {
+    if (Meets(step.Board)) {
       stack_.push_back(Frame{step.Board, step.Click, step.InnerLeft, {}, 0});
       found_ = true;
       return false;
@@ -58,6 +59,8 @@ std::vector<Rules::Cell> SteppedSearch::Clicks() const {
   // The first frame is the start, reached by no click.
   for (std::size_t i = 1; i < stack_.size(); ++i) clicks.push_back(stack_[i].Click);
   if (backwards_) std::reverse(clicks.begin(), clicks.end());
+  const std::vector<Rules::Cell> rest = RestFrom(stack_.back().Board);
+  clicks.insert(clicks.end(), rest.begin(), rest.end());
   return clicks;
 }
 

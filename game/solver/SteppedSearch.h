@@ -29,7 +29,8 @@ class SteppedSearch {
   // fewer exists (0 before it starts).
   int InnerMovesAllowed() const { return innerMoves_ < 0 ? 0 : innerMoves_; }
   // The clicks from the board the way starts on (the start forwards, the goal
-  // backwards) to the other end, in playing order.
+  // backwards) to the other end, in playing order, and on from the board it
+  // met (RestFrom).
   std::vector<Rules::Cell> Clicks() const;
 
  protected:
@@ -48,6 +49,10 @@ class SteppedSearch {
 
   // The steps from `board`, in any order.
   virtual void Expand(const Rules::Board& board, int innerLeft, std::vector<Step>& steps) = 0;
+  // Whether the search ends on `board`: its goal, or a board it knows a way
+  // on from, which RestFrom gives (none from the goal).
+  virtual bool Meets(const Rules::Board& board) const { return board == goal_; }
+  virtual std::vector<Rules::Cell> RestFrom(const Rules::Board& /*met*/) const { return {}; }
 
  private:
   struct Frame {

@@ -13,7 +13,7 @@ namespace {
 
 // What a line of bash prints after sourcing the scripts' copy.
 std::string FromScripts(const std::string& command) {
-  const std::string line = "bash -c '. \"" QZ_TEST_DATA_DIR "/../../bench/main_window.sh\" && " + command + "'";
+  const std::string line = "bash -c '. \"" QZ_SOURCE_DIR "/bench/main_window.sh\" && " + command + "'";
   std::string out;
   FILE* pipe = popen(line.c_str(), "r");
   if (!pipe) return out;

@@ -1,19 +1,15 @@
 #pragma once
-// The stored solutions of the levels: for each level the cells to click, in
-// order, from the bare field to the level's sample. The file holds the
-// solver's report ("level N", the layout, "solution M: X,Y X,Y ...") or the
-// short form "N: X,Y X,Y ..."; any other line (a comment, a layout row) is
-// passed over.
+// Solutions read from a file, such as the solver's fresh report, in either
+// form Solver::ReadSolutions takes; the stored ones come compiled in
+// (Solver::StoredSolutions).
 
-#include <map>
 #include <string>
-#include <vector>
 
-#include "game/rules/Rules.h"
+#include "game/solver/Solutions.h"
 
 namespace soak {
 
-using Solutions = std::map<int, std::vector<Rules::Cell>>;
+using Solutions = Solver::Solutions;
 
 // Reads `path`; on a problem returns false with `error` saying what and where.
 bool ReadSolutions(const std::string& path, Solutions& solutions, std::string& error);

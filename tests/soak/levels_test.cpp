@@ -131,11 +131,13 @@ class Replay {
 TEST(Levels, EveryLevelThreeTimesByItsStoredSolution) {
   // QZ_SOLUTIONS may name another file, such as the solver's fresh report.
   const char* other = std::getenv("QZ_SOLUTIONS");
-  const std::string path = other && *other ? other : QZ_TEST_DATA_DIR "/solutions.txt";
-  ASSERT_TRUE(std::filesystem::exists(path)) << path << " is missing";
-  soak::Solutions solutions;
-  std::string error;
-  ASSERT_TRUE(soak::ReadSolutions(path, solutions, error)) << error;
+  soak::Solutions solutions = Solver::StoredSolutions();
+  if (other && *other) {
+    ASSERT_TRUE(std::filesystem::exists(other)) << other << " is missing";
+    solutions.clear();
+    std::string error;
+    ASSERT_TRUE(soak::ReadSolutions(other, solutions, error)) << error;
+  }
   program::InOwnProcess([&] {
     program::Run run;
     Replay replay(run.fake, solutions);

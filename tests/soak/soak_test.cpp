@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "game/Kwado.h"
+#include "game/solver/Solutions.h"
 #include "main/main.h"
 #include "main/program.h"
 #include "platform/vcl/Timer.h"
 #include "tests/program/Program.h"
 #include "tests/soak/Player.h"
-#include "tests/soak/Solutions.h"
 
 namespace {
 
@@ -31,18 +31,6 @@ std::optional<std::uint64_t> FromEnvironment(const char* name, std::uint64_t fal
   return value;
 }
 
-// The stored solutions the player follows now and then; empty, with a
-// failure, when they cannot be read.
-const soak::Solutions& StoredSolutions() {
-  static const soak::Solutions solutions = [] {
-    soak::Solutions read;
-    std::string error;
-    if (!soak::ReadSolutions(QZ_TEST_DATA_DIR "/solutions.txt", read, error)) ADD_FAILURE() << error;
-    return read;
-  }();
-  return solutions;
-}
-
 // A run this long has done everything at least once: every kind of event,
 // every cell, every level, the final window and level 1 after it.
 constexpr std::uint64_t kWholeGame = 8000;
@@ -54,7 +42,7 @@ void Soak(std::uint64_t seed, std::uint64_t events) {
     program::Run run;
     // A long run waits for hours of virtual time in all.
     run.fake.SetHangLimit(events * 1000 + 60'000);
-    soak::Player player(run.fake, run.audio, seed, static_cast<int>(events), StoredSolutions());
+    soak::Player player(run.fake, run.audio, seed, static_cast<int>(events), Solver::StoredSolutions());
     player.Start(100);
     EXPECT_EQ(RunProgram(), 0);
     player.PrintSummary(stdout);
@@ -76,7 +64,7 @@ TEST(Soak, ARandomPlayerKeepsTheProgramWhole) {
   ASSERT_TRUE(seed) << "QZ_SOAK_SEED must be a whole number, not \"" << std::getenv("QZ_SOAK_SEED") << "\"";
   ASSERT_TRUE(events && *events <= 100'000'000)
       << "QZ_SOAK_EVENTS must be a whole number up to 100000000, not \"" << std::getenv("QZ_SOAK_EVENTS") << "\"";
-  ASSERT_FALSE(StoredSolutions().empty());
+  ASSERT_FALSE(Solver::StoredSolutions().empty());
   const std::vector<std::uint64_t> seeds =
       std::getenv("QZ_SOAK_SEED") ? std::vector<std::uint64_t>{*seed} : std::vector<std::uint64_t>{1, 2, 3};
   for (const std::uint64_t s : seeds) Soak(s, *events);
@@ -153,7 +141,7 @@ Journal PlayJournal(std::uint64_t seed, int events, Way way, std::optional<std::
     });
     bool lentAsAsked = false;
     run.fake.At(run.fake.Now() + 50, [&] { lentAsAsked = Form1->PaintsInHostStore() == way.lentStores; });
-    soak::Player player(run.fake, run.audio, seed, events, StoredSolutions());
+    soak::Player player(run.fake, run.audio, seed, events, Solver::StoredSolutions());
     player.Start(100);
     EXPECT_EQ(RunProgram(), 0);
     EXPECT_FALSE(player.Failed());

@@ -13,10 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <map>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +23,7 @@
 #include "game/rules/Rules.h"
 #include "game/solver/Difficulty.h"
 #include "game/solver/Search.h"
+#include "game/solver/Solutions.h"
 
 namespace {
 
@@ -50,24 +49,6 @@ constexpr std::int64_t kProofBoards = 20'000'000;
 Rules::Board Level(int level) { return Rules::FromLayout(LevelLayout(level)); }
 
 int Band(int level) { return (level - kFirstDesigned) / kBandSize; }
-
-// The stored solutions, "N: X,Y X,Y ..." a line.
-std::map<int, std::vector<Rules::Cell>> StoredSolutions() {
-  std::map<int, std::vector<Rules::Cell>> stored;
-  const char* path = QZ_TEST_DATA_DIR "/solutions.txt";
-  std::ifstream file(path);
-  EXPECT_TRUE(file) << "cannot read " << path;
-  for (std::string line; std::getline(file, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream words(line);
-    int level = 0;
-    char colon = 0, comma = 0;
-    words >> level >> colon;
-    Rules::Cell c;
-    while (words >> c.X >> comma >> c.Y) stored[level].push_back(c);
-  }
-  return stored;
-}
 
 int Median(std::vector<int> values) {
   std::sort(values.begin(), values.end());
@@ -99,7 +80,7 @@ std::vector<int> ShownLeastInnerMoves(const std::vector<int>& storedInner) {
 // The stored solution of each designed level is a shortest one, and the
 // bands' medians climb.
 TEST(LevelClimb, InnerMovesAndShortestSolutionsClimbByBand) {
-  const auto stored = StoredSolutions();
+  const Solver::Solutions& stored = Solver::StoredSolutions();
   std::vector<int> storedInner;
   for (int level = kFirstDesigned; level <= LevelCount; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));

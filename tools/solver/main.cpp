@@ -9,7 +9,7 @@
 // top to bottom), "solution M: X,Y X,Y ..." with the M clicked cells, then
 // "shortest M clicks, inner moves I, stacking chance P %", each figure
 // followed by "(proved)" or by the bound shown so far.
-// --compact prints the form kept in tests/data/solutions.txt instead: a
+// --compact prints the form kept in game/solver/solutions.txt instead: a
 // comment line, then "N: X,Y X,Y ..." for each level.
 // --table prints a heading, then one line per level with its figures.
 //
