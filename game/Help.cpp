@@ -8,6 +8,7 @@
 #include "game/CellMark.h"
 #include "game/Geometry.h"
 #include "game/Kwado.h"
+#include "game/solver/Solutions.h"
 #include "main/main.h"
 
 namespace {
@@ -148,8 +149,8 @@ void TForm1::RefillMade() { CursorMark->KeepOnTop(); }
 void TForm1::StartHint() {
   DropHelp();
   if (FlyingCube != nullptr) return;
-  FHintSearch =
-      std::make_unique<Solver::Hint>(BoardOf(WorkGrid), BoardOf(SampleGrid), Solver::HintLimitsForLevel(LevelNo));
+  FHintSearch = std::make_unique<Solver::Hint>(BoardOf(WorkGrid), BoardOf(SampleGrid),
+                                               Solver::HintLimitsForLevel(LevelNo), Solver::StoredSolution(LevelNo));
   if (FHintSearch->What() == Solver::Hint::Answer::Searching)
     HintTimer->SetEnabled(true);
   else
@@ -161,7 +162,8 @@ void TForm1::HintTimerTimer(TObject* /*Sender*/) {
 }
 
 // A way marks its first click; a dead end marks Clear, the way out besides
-// undo. A search that gave up undecided marks nothing.
+// undo. So does a search that gave up undecided: from the cleared field the
+// level's own solution is a way the hint always knows.
 void TForm1::ShowHintAnswer() {
   HintTimer->SetEnabled(false);
   switch (FHintSearch->What()) {
@@ -170,7 +172,8 @@ void TForm1::ShowHintAnswer() {
       // No way at all: the field is the sample already, and the next tick says so.
       if (!FHintSearch->Way().empty()) HintMark->Around(pnlWork, CellRect(FHintSearch->Click()));
       break;
-    case Solver::Hint::Answer::DeadEnd: HintMark->Around(this, OutlookBtn3->BoundsRect()); break;
+    case Solver::Hint::Answer::DeadEnd:
+    case Solver::Hint::Answer::Undecided: HintMark->Around(this, OutlookBtn3->BoundsRect()); break;
     default: break;
   }
   FHintSearch.reset();

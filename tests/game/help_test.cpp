@@ -4,6 +4,7 @@
 #include <random>
 
 #include "game/CellMark.h"
+#include "game/solver/Solutions.h"
 #include "tests/game/Harness.h"
 
 namespace {
@@ -70,10 +71,10 @@ class HelpTest : public GameTest {
   // -1 where a hint marked no cell.
   int SolveByHints() {
     int won = 0;
-    WatchModal(frmWin, frmWin->Image1, &won, 400);
+    WatchModal(frmWin, frmWin->Image1, &won, 4000);
     const int level = LevelNo;
     int clicks = 0;
-    while (LevelNo == level && clicks < 40) {
+    while (LevelNo == level && clicks < 60) {
       Hint();
       if (!MarksCell()) return -1;
       const Rules::Cell cell = MarkedCell();
@@ -264,6 +265,20 @@ TEST_F(HelpTest, FollowedHintsSolveLevelOneInTheFewestClicks) {
   EXPECT_EQ(LevelNo, 2);
 }
 
+// On the levels whose start the search alone cannot decide within its
+// limits, the hints know the level's proved solution and lead along it.
+TEST_F(HelpTest, FollowedHintsSolveTheHardestLevelsByTheirStoredSolutions) {
+  for (int level : {17, 23, 28}) {
+    SCOPED_TRACE(level);
+    LevelNo = level;
+    Form1->BuildSample(10, LevelNo);
+    ActiveGrid = &WorkGrid;
+    Form1->BuildWorkField(10);
+    Run(kMoveTime);
+    EXPECT_EQ(SolveByHints(), static_cast<int>(Solver::StoredSolution(level).size()));
+  }
+}
+
 // The mark is drawn around the cell in the button's raised frame, above the
 // cubes, and the cube keeps its clicks.
 TEST_F(HelpTest, TheMarkShowsTheRaisedFrameOverTheCellAndLeavesTheClickToTheCube) {
@@ -298,6 +313,8 @@ TEST_P(HintDropTest, TheMarkAndTheSearchGoAtTheNextClickKeyOrClear) {
   acts[GetParam()]();
   Run(kMoveTime);
   EXPECT_FALSE(Form1->HintMark->Shown());
+  // Off the level's stored solution, so that the hint has to search.
+  ClickCell(2, 1);
   Press('H');
   Run(1);
   ASSERT_TRUE(Form1->HintTimer->Enabled()) << "the search runs";
