@@ -7,8 +7,8 @@
 # The program starts as a player's would: no video driver named. Each desktop
 # is checked by screenshots of the X server's screen and synthetic input
 # through it: the window's pixels, a click, a drag of the title strip measured
-# to the pixel, a side window's place, Escape closing About, the title,
-# Minimise and closing.
+# to the pixel, a side window's place, Ctrl+Z taking a launch back, H marking
+# a cube, Escape closing About, the title, Minimise and closing.
 #
 #   e2e_desktop.sh QZ_EXECUTABLE SOURCE_DIR DESKTOP [SCREENSHOT_FOLDER]
 # with QZ_APP_ID the application id the build gave the game (ctest sets it).
@@ -111,7 +111,20 @@ if [ "$desktop" != wayland ]; then
   pass "the window's class is $id"
 fi
 
+# A digest of the pixels of a WxH area at (X, Y) of the screenshot NAME.
+area_of() {  # NAME X Y W H
+  convert "$shots/$1.png" -crop "$4x$5+$2+$3" +repage rgb:- | md5sum
+}
+# The same of the whole play field.
+field_of() {  # NAME
+  local x y
+  read -r x y < <(cell field 1 1)
+  area_of "$1" "$x" "$y" $((10 * cube_size)) $((10 * cube_size))
+}
+
 # A click on a border cube launches it along its row.
+park
+shot before-launch
 launch
 park
 launched() {
@@ -119,6 +132,28 @@ launched() {
   shows_cube field 9 5 Form1_imSource && shows_cube field 1 5 Form1_imRight
 }
 expect "a click launches a cube" wait_for 50 launched
+# Ctrl+Z takes the launch back: every pixel of the field is the start's again.
+xdotool key ctrl+z
+undone() {
+  seen=""
+  shot undone
+  [ "$(field_of undone)" = "$(field_of before-launch)" ] || seen="a field that is not the start's"
+  [ -z "$seen" ]
+}
+expect "Ctrl+Z gives back the field's pixels" wait_for 50 undone
+# H marks the cube to click first with a frame around its cell: on level 1
+# the top border's fifth cube, which still shows its arrow.
+xdotool key h
+marked() {
+  local x y
+  seen=""
+  shot hint
+  read -r x y < <(cell field 5 1)
+  [ "$(area_of hint $((x - 3)) $((y - 3)) $((cube_size + 6)) 3)" != "$(area_of undone $((x - 3)) $((y - 3)) $((cube_size + 6)) 3)" ] ||
+    seen="no frame around the cell (5, 1)"
+  [ -z "$seen" ] && shows_cube field 5 1 Form1_imDown
+}
+expect "H marks the cube to click first" wait_for 50 marked
 # Clear puts the field back to the bare ring.
 press clear
 park
