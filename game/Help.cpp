@@ -90,7 +90,8 @@ void TForm1::CreateHelp() {
 
 void TForm1::HandleKey(WORD& Key, TShiftState Shift, bool Repeated) {
   const TKeyBinding* binding = BindingOf(Key, Shift);
-  if (binding == nullptr) return;
+  // Any other key still takes the hint's mark away, as a click does.
+  if (binding == nullptr) return DropHelp();
   Key = 0;
   if (Repeated && !Repeats(binding->Command)) return;
   switch (binding->Command) {

@@ -307,6 +307,7 @@ TEST_P(HintDropTest, TheMarkAndTheSearchGoAtTheNextClickKeyOrClear) {
       [&] { Key(VK_LEFT); },
       [&] { fake.Click(harness::Centre(Form1->OutlookBtn3)); },
       [&] { fake.Click(FieldCell(5, 5), host::MouseButton::Right); },
+      [&] { Key(VK_ESCAPE); },
   };
   Hint();
   ASSERT_TRUE(Form1->HintMark->Shown());
@@ -324,7 +325,7 @@ TEST_P(HintDropTest, TheMarkAndTheSearchGoAtTheNextClickKeyOrClear) {
   EXPECT_FALSE(Form1->HintMark->Shown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Acts, HintDropTest, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Acts, HintDropTest, ::testing::Values(0, 1, 2, 3, 4));
 
 struct DeadEndCase {
   const char* name;
