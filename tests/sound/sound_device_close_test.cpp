@@ -173,8 +173,8 @@ TEST(SoundDeviceClose, ADeviceOpenedAgainAtAnotherRatePlaysEachSoundAtItsLength)
     std::size_t startFrames = 0, cluckFrames = 0;
     const Bytes start = AtRate("START", rate, startFrames), cluck = AtRate("CLUCK", rate, cluckFrames);
     const double ratio = rate / 44100.0;
-    EXPECT_NEAR(static_cast<double>(start.size() / 4), static_cast<double>(startFrames) * ratio, 1.0);
-    EXPECT_NEAR(static_cast<double>(cluck.size() / 4), static_cast<double>(cluckFrames) * ratio, 1.0);
+    EXPECT_NEAR(static_cast<double>(start.size()) / 4, static_cast<double>(startFrames) * ratio, 1.0);
+    EXPECT_NEAR(static_cast<double>(cluck.size()) / 4, static_cast<double>(cluckFrames) * ratio, 1.0);
     const std::size_t s = Find(out, start);
     ASSERT_NE(s, std::string::npos) << "the launch sound was heard whole";
     const std::size_t c = Find(out, cluck, s + start.size());

@@ -21,7 +21,7 @@ namespace {
 
 constexpr auto kOpenWait = std::chrono::milliseconds(50);  // for a device opened again after quiet
 constexpr auto kExitWait = std::chrono::milliseconds(300);
-constexpr auto kCloseWait = std::chrono::milliseconds(200);  // for the closes under way at the end, within kExitWait
+constexpr auto kCloseWait = std::chrono::milliseconds(20);  // a working device closes within a few buffers
 
 std::atomic<bool> leftStuck{false};
 
@@ -115,10 +115,14 @@ void SdlAudio::Serve(const std::shared_ptr<Shared>& shared, std::uint64_t quietM
     if (!s.closing.empty()) {
       // A close can block for good, on a device that stopped taking samples
       // (perhaps only just, too soon to be found stuck), and would keep this
-      // thread from every later opening: each is left to a thread of its own.
-      for (std::unique_ptr<SdlAudioDevice>& device : s.closing) CloseApart(shared, std::move(device));
-      s.closing.clear();
+      // thread from every later opening: each runs on a thread of its own.
+      // It is waited for as long as a working device takes, so that the next
+      // opening comes after it (a sound card may take one user at a time).
+      std::unique_ptr<SdlAudioDevice> device = std::move(s.closing.back());
+      s.closing.pop_back();
       s.quitWhenClosed = true;
+      const std::shared_ptr<const bool> closed = CloseApart(shared, std::move(device));
+      s.changed.wait_for(lock, kCloseWait, [&closed] { return *closed; });
       continue;
     }
     if (s.stop) break;
@@ -248,18 +252,23 @@ void SdlAudio::Abandon(Clock::time_point now) {
 }
 
 // Closes a device on a thread of its own, which may never come back if the
-// device is stuck; called with the shared mutex held.
-void SdlAudio::CloseApart(const std::shared_ptr<Shared>& shared, std::unique_ptr<SdlAudioDevice> device) {
+// device is stuck; called with the shared mutex held. What it returns turns
+// true once the device is closed.
+std::shared_ptr<const bool> SdlAudio::CloseApart(const std::shared_ptr<Shared>& shared,
+                                                 std::unique_ptr<SdlAudioDevice> device) {
   ++shared->abandoned;
+  auto closed = std::make_shared<bool>(false);
   SdlAudioDevice* stuck = device.release();
-  SDL_Thread* closer = StartThread("qz-audio-close", [shared, stuck] {
+  SDL_Thread* closer = StartThread("qz-audio-close", [shared, stuck, closed] {
     delete stuck;
     std::lock_guard lock(shared->mutex);
     --shared->abandoned;
+    *closed = true;
     shared->changed.notify_all();
   });
   // Without a thread the device is left as it is, never waited on.
   if (closer) SDL_DetachThread(closer);
+  return closed;
 }
 
 // Whether a device is there to play on, opening it again if it was closed

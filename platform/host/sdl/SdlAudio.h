@@ -83,7 +83,8 @@ class SdlAudio : public Audio {
   void Adopt();
   void Release();
   void Abandon(Clock::time_point now);
-  static void CloseApart(const std::shared_ptr<Shared>& shared, std::unique_ptr<SdlAudioDevice> device);
+  static std::shared_ptr<const bool> CloseApart(const std::shared_ptr<Shared>& shared,
+                                                std::unique_ptr<SdlAudioDevice> device);
   const Clip& Converted(const std::uint8_t* wav, std::size_t size);
   std::vector<std::uint8_t> Convert(const std::uint8_t* wav, std::size_t size) const;
 
