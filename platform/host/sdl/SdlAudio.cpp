@@ -89,7 +89,7 @@ struct SdlAudio::Shared {
   std::unique_ptr<SdlAudioDevice> opened;  // not yet taken by the caller
   Clock::time_point openedAt;
   std::vector<std::unique_ptr<SdlAudioDevice>> closing;  // handed over to be closed
-  int abandoned = 0;                                     // devices being closed on threads of their own
+  int closers = 0;                                       // devices being closed on threads of their own
   bool quitWhenClosed = false;                           // SDL's audio goes once they are: none opened since
 };
 
@@ -162,7 +162,7 @@ void SdlAudio::Serve(const std::shared_ptr<Shared>& shared, std::uint64_t quietM
     // With no device left SDL's audio goes too, whose own thread may wake
     // while it is up (ALSA's looks for new cards ten times a second); the
     // next sound brings it back.
-    if (s.quitWhenClosed && s.abandoned == 0) {
+    if (s.quitWhenClosed && s.closers == 0) {
       lock.unlock();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       lock.lock();
@@ -178,8 +178,8 @@ void SdlAudio::Serve(const std::shared_ptr<Shared>& shared, std::uint64_t quietM
   }
   // SDL's audio ends by closing every device, which a stuck one would not let
   // it do; the closes under way end at once unless one is.
-  s.changed.wait_for(lock, kCloseWait, [&s] { return s.abandoned == 0; });
-  if (s.subsystem && s.abandoned == 0) {
+  s.changed.wait_for(lock, kCloseWait, [&s] { return s.closers == 0; });
+  if (s.subsystem && s.closers == 0) {
     lock.unlock();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     lock.lock();
@@ -196,7 +196,7 @@ SdlAudio::~SdlAudio() {
   shared_->changed.notify_all();
   // A worker stuck in opening or closing a device is left to the exit.
   const bool done = shared_->changed.wait_for(lock, kExitWait, [this] { return shared_->done; });
-  if (!done || shared_->abandoned > 0) leftStuck = true;
+  if (!done || shared_->closers > 0) leftStuck = true;
   lock.unlock();
   if (!worker_) return;
   if (done)
@@ -226,7 +226,7 @@ bool SdlAudio::WaitUntilSettled(std::uint64_t ms) const {
   std::unique_lock lock(shared_->mutex);
   return shared_->changed.wait_for(lock, std::chrono::milliseconds(ms), [this] {
     const Shared& s = *shared_;
-    return !s.openWanted && !s.opening && s.closing.empty() && s.abandoned == 0 && !s.quitWhenClosed;
+    return !s.openWanted && !s.opening && s.closing.empty() && s.closers == 0 && !s.quitWhenClosed;
   });
 }
 
@@ -256,13 +256,13 @@ void SdlAudio::Abandon(Clock::time_point now) {
 // true once the device is closed.
 std::shared_ptr<const bool> SdlAudio::CloseApart(const std::shared_ptr<Shared>& shared,
                                                  std::unique_ptr<SdlAudioDevice> device) {
-  ++shared->abandoned;
+  ++shared->closers;
   auto closed = std::make_shared<bool>(false);
-  SdlAudioDevice* stuck = device.release();
-  SDL_Thread* closer = StartThread("qz-audio-close", [shared, stuck, closed] {
-    delete stuck;
+  SdlAudioDevice* raw = device.release();
+  SDL_Thread* closer = StartThread("qz-audio-close", [shared, raw, closed] {
+    delete raw;
     std::lock_guard lock(shared->mutex);
-    --shared->abandoned;
+    --shared->closers;
     *closed = true;
     shared->changed.notify_all();
   });
