@@ -5,8 +5,6 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,7 +54,10 @@ namespace {
 
 const resources::EmbeddedResource& Sound(const char* name) {
   const resources::EmbeddedResource* r = resources::Find(name);
-  if (!r) ADD_FAILURE() << name;
+  if (!r) {
+    ADD_FAILURE() << "no sound " << name;
+    std::abort();
+  }
   return *r;
 }
 
@@ -99,15 +100,14 @@ void IdleUntilClosed(host::SdlAudio& audio) {
 // The disk driver's file, started afresh at each opening of a device.
 class DiskFile {
  public:
+  // The next device writes here.
   DiskFile() : path_(std::filesystem::temp_directory_path() / ("qz-close-audio-" + std::to_string(getpid()))) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
-    Use();
+    setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
   }
   ~DiskFile() { std::filesystem::remove(path_); }
   DiskFile(const DiskFile&) = delete;
   DiskFile& operator=(const DiskFile&) = delete;
-  // The next device writes here.
-  void Use() const { setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1); }
   Bytes Read() const { return ReadFile(path_); }
 
  private:
