@@ -72,6 +72,67 @@ TEST_F(ButtonMouseTest, ReleasedOutsideGivesNoClickAndLeavesItUnhovered) {
   EXPECT_EQ(Shows(*button, {.glyph = sign.get(), .glyphAt = {3, 2}}), "");
 }
 
+// A title button (the main window's minimise and close) risen under the
+// pointer and pressed, the pointer dragged off it, within the window or off
+// its edge, a pass of the idle loop, then the release there: no click, and
+// nothing of the risen frame stays lit.
+TEST_F(ButtonMouseTest, ATitleButtonDraggedOffBeforeTheReleaseIsLeftUnlit) {
+  auto sign = MakeGlyph(15, 12);
+  auto* button = MakeButton({50, 30, 72, 46}, bsMSOffice, sign.get());
+  Watch(*button);
+  struct Case {
+    const char* name;
+    host::Point off;
+  };
+  for (const Case& c : {Case{"within the window", Screen(*button, 40, 5)}, Case{"off the window", Screen(-30, 5)}}) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    fake.MoveMouse(Screen(*button, 5, 5));
+    Idle();
+    fake.PressMouse(Screen(*button, 5, 5));
+    Idle();
+    fake.MoveMouse(c.off);
+    Idle();
+    fake.ReleaseMouse(c.off);
+    Idle();
+    EXPECT_EQ(log, (Log{"down left", "up left"}));
+    EXPECT_EQ(Shows(*button, {.glyph = sign.get(), .glyphAt = {3, 2}}), "");
+    Application->ProcessMessagesUntil(fake.Now() + 1000);  // the next press is no double click
+  }
+}
+
+// The title strip's minimise button iconifies the window on a desktop that
+// keeps nothing of an iconified window; restored, by the desktop or by the
+// program, the window shows all it painted again.
+TEST_F(ButtonMouseTest, ARestoredWindowPresentsAgainWhatTheDesktopDroppedWhileIconified) {
+  fake.SetDropsMinimizedPixels(true);
+  auto sign = MakeGlyph(15, 12);
+  auto* minimise = MakeButton({50, 30, 72, 46}, bsMSOffice, sign.get());
+  minimise->OnClick = [](TObject*) { Application->Minimize(); };
+  Idle();
+  const host::FakeHost::Window& window = *fake.FindWindow(form->Handle());
+  const auto painted = [&] { return std::vector<std::uint32_t>(form->Pixels(), form->Pixels() + window.frame.size()); };
+  for (const bool byDesktop : {true, false}) {
+    SCOPED_TRACE(byDesktop ? "by the desktop" : "by the program");
+    fake.Click(Screen(*minimise, 5, 5));
+    Idle();
+    ASSERT_TRUE(Application->Minimized());
+    ASSERT_EQ(window.frame, std::vector<std::uint32_t>(window.frame.size(), host::FakeHost::kLostPixel));
+    if (byDesktop) {
+      host::Event restored;
+      restored.type = host::EventType::Restored;
+      restored.window = form->Handle();
+      fake.Push(restored);
+    } else {
+      Application->Restore();
+    }
+    Idle();
+    EXPECT_FALSE(Application->Minimized());
+    EXPECT_EQ(window.frame, painted());
+    Application->ProcessMessagesUntil(fake.Now() + 1000);  // the next press is no double click
+  }
+}
+
 TEST_F(ButtonMouseTest, AReleaseOfAPressFromElsewhereRepaintsButDoesNotClick) {
   auto* button = MakeButton({50, 30, 72, 46}, bsNormal);
   Watch(*button);

@@ -378,6 +378,42 @@ TEST(FakeWindows, OwnedWindowsStayAboveAndMinimiseWithTheirOwner) {
   EXPECT_EQ(fake.Windows().size(), 2u);
 }
 
+// A desktop that keeps nothing of the windows it does not show: an iconified
+// window and the windows it owns lose what they show, whether the program or
+// the desktop iconified them, and what is presented while they are; a
+// restore brings nothing back by itself.
+TEST(FakeWindows, ADesktopThatDropsMinimisedPixelsLosesThemOnIconifying) {
+  for (const bool drops : {false, true}) {
+    for (const bool byDesktop : {false, true}) {
+      SCOPED_TRACE(std::string(drops ? "drops" : "keeps") + (byDesktop ? ", by the desktop" : ", by the program"));
+      FakeHost fake;
+      fake.SetDropsMinimizedPixels(drops);
+      auto owner = fake.CreateWindow(2, 2, 0);
+      auto owned = fake.CreateWindow(2, 2, owner);
+      const std::vector<std::uint32_t> red(4, 0xFF0000);
+      for (auto w : {owner, owned}) {
+        fake.ShowWindow(w);
+        fake.Present(w, {red.data(), 2, 2, 2}, {0, 0, 2, 2});
+      }
+      if (byDesktop)
+        fake.Push(Make(EventType::Minimized, owner));
+      else
+        fake.MinimizeWindow(owner);
+      Event e;
+      ASSERT_TRUE(fake.PollEvent(e));
+      const std::vector<std::uint32_t> green(4, 0x00FF00);
+      fake.Present(owned, {green.data(), 2, 2, 2}, {0, 0, 2, 1});
+      fake.Push(Make(EventType::Restored, owner));
+      ASSERT_TRUE(fake.PollEvent(e));
+      const std::uint32_t lost = FakeHost::kLostPixel;
+      using Pixels = std::vector<std::uint32_t>;
+      EXPECT_EQ(fake.FindWindow(owner)->frame, drops ? Pixels(4, lost) : red);
+      EXPECT_EQ(fake.FindWindow(owned)->frame,
+                drops ? Pixels(4, lost) : (Pixels{0x00FF00, 0x00FF00, 0xFF0000, 0xFF0000}));
+    }
+  }
+}
+
 TEST(FakeWindows, ResizeKeepsTheContentThatFits) {
   FakeHost fake;
   auto w = fake.CreateWindow(3, 2, 0);

@@ -157,13 +157,15 @@ TEST_F(VclTest, ADoubleClickGivesOneClick) {
     int dx;
     int clicks;
     bool dbl;
+    int presses = 2;
   };
   const Case cases[] = {
-      {true, 100, 0, 1, true},    // the second press is a double click
-      {true, 100, 4, 1, true},    // within 4 pixels
-      {true, 100, 5, 2, false},   // too far apart
-      {true, 501, 0, 2, false},   // too late
-      {false, 100, 0, 2, false},  // the control takes no double clicks: a plain press
+      {true, 100, 0, 1, true},     // the second press is a double click
+      {true, 100, 4, 1, true},     // within 4 pixels
+      {true, 100, 5, 2, false},    // too far apart
+      {true, 501, 0, 2, false},    // too late
+      {false, 100, 0, 2, false},   // the control takes no double clicks: a plain press
+      {true, 100, 0, 2, true, 3},  // a third quick press is a click again, no second double click
   };
   for (const Case& c : cases) {
     TControlStyle style = box->ControlStyle();
@@ -175,9 +177,11 @@ TEST_F(VclTest, ADoubleClickGivesOneClick) {
     log.clear();
     fake.Click(At(form, 20, 20));
     Idle();
-    Application->ProcessMessagesUntil(fake.Now() + c.gap);
-    fake.Click(At(form, 20 + c.dx, 20));
-    Idle();
+    for (int press = 2; press <= c.presses; ++press) {
+      Application->ProcessMessagesUntil(fake.Now() + c.gap);
+      fake.Click(At(form, 20 + c.dx, 20));
+      Idle();
+    }
     const auto count = [&](const std::string& s) { return std::count(log.begin(), log.end(), s); };
     EXPECT_EQ(count("box:click"), c.clicks) << c.gap << " " << c.dx << " " << c.doubleClicks;
     EXPECT_EQ(count("box:dblclick"), c.dbl ? 1 : 0);

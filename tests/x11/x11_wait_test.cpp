@@ -6,6 +6,8 @@
 
 #include <signal.h>
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "platform/host/sdl/X11Wait.h"
@@ -100,6 +102,34 @@ TEST_F(X11WaitTest, AQuietDisplayGetsNoTurnsUntilSomethingComes) {
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   EXPECT_FALSE(wait->Sleep(SDL_GetTicks64() + host::X11Wait::kSdlTurn, 20)) << "SDL's turn, after what came";
+}
+
+// Something that comes after the first second brings SDL a turn at least
+// every kSdlTurn for a second from then: the sleeps in between end at the
+// turn however long they were asked to be, and after that second the wait
+// sleeps as long as it is asked to again.
+TEST_F(X11WaitTest, AStirAfterTheFirstSecondBringsTurnsForASecondFromThen) {
+  using host::X11Wait;
+  // The wait reckons from the `now` it is given and, after a poll, from SDL's
+  // clock: the first second goes by for real.
+  SDL_Delay(static_cast<Uint32>(X11Wait::kLively));
+  EXPECT_TRUE(wait->Sleep(SDL_GetTicks64(), 20)) << "no turn: quiet since the window was made";
+  SendFromOutside();
+  const std::uint64_t before = SDL_GetTicks64();
+  ASSERT_FALSE(wait->Sleep(before, 60000));
+  const std::uint64_t came = SDL_GetTicks64();  // the second runs from between `before` and this
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  ASSERT_LT(came - before, X11Wait::kLively / 4) << "too slow a machine for the times below";
+
+  EXPECT_FALSE(wait->Sleep(came + X11Wait::kSdlTurn, 3000)) << "SDL's turn";
+  const auto asleep = std::chrono::steady_clock::now();
+  EXPECT_TRUE(wait->Sleep(came + X11Wait::kSdlTurn + 50, 3000));
+  EXPECT_LT(std::chrono::steady_clock::now() - asleep, std::chrono::milliseconds(1000)) << "woken for the turn";
+  EXPECT_FALSE(wait->Sleep(came + 2 * X11Wait::kSdlTurn, 3000)) << "the next turn";
+  EXPECT_FALSE(wait->Sleep(before + X11Wait::kLively - 50, 3000)) << "a turn near the second's end";
+  EXPECT_TRUE(wait->Sleep(came + X11Wait::kLively + X11Wait::kSdlTurn, 20)) << "no turns after the second";
+  EXPECT_TRUE(wait->Sleep(came + X11Wait::kLively + 5 * X11Wait::kSdlTurn, 20));
 }
 
 // A signal that came before the sleep (or during it) ends the sleep, and SDL's

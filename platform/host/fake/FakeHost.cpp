@@ -65,12 +65,16 @@ void FakeHost::BringToTop(WindowId id) {
 void FakeHost::SetMinimized(WindowId id, bool minimized) {
   if (id == 0) return;
   for (Window& w : windows_) {
-    if (w.id == id)
+    if (w.id == id) {
       w.minimized = minimized;
-    else if (w.owner == id)
+      if (DropsPixels(w)) std::fill(w.frame.begin(), w.frame.end(), kLostPixel);
+    } else if (w.owner == id) {
       SetMinimized(w.id, minimized);
+    }
   }
 }
+
+bool FakeHost::DropsPixels(const Window& w) const { return dropsMinimizedPixels_ && w.minimized; }
 
 WindowId FakeHost::CreateWindow(int width, int height, WindowId owner) {
   Window w;
@@ -217,7 +221,7 @@ void FakeHost::SetWindowIcon(WindowId window, const PixelView& icon) {
 
 void FakeHost::Present(WindowId window, const PixelView& pixels, Rect area) {
   Window* w = Find(window);
-  if (!w || !pixels.pixels) return;
+  if (!w || !pixels.pixels || DropsPixels(*w)) return;
   if (!w->storeValid && !w->store.empty() && pixels.pixels == w->store.data()) return;  // a stale store
   const Rect clip = ClipToWindow(area, std::min(w->width, pixels.width), std::min(w->height, pixels.height));
   const int x0 = clip.x, y0 = clip.y, x1 = clip.x + clip.w, y1 = clip.y + clip.h;

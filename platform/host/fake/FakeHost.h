@@ -104,6 +104,11 @@ class FakeHost : public Host {
   // or, as on a desktop with nothing to iconify to, changes nothing; it
   // iconifies unless told otherwise.
   void SetMinimizeIconifies(bool iconifies) { iconifies_ = iconifies; }
+  // Whether a window loses what it shows (kLostPixel everywhere) when it is
+  // iconified, and every present while it is, as on a desktop that keeps
+  // nothing of the windows it does not show: only what is presented after
+  // the restore shows. It keeps them unless told otherwise.
+  void SetDropsMinimizedPixels(bool drops) { dropsMinimizedPixels_ = drops; }
   // Where the desktop moves windows itself: whether a left press at the
   // screen point would hand the window under it to the desktop.
   bool InDragStrip(Point screen) const;
@@ -167,6 +172,7 @@ class FakeHost : public Host {
   Point Program(Point screen) const;  // a physical screen point in the program's pixels
   void BringToTop(WindowId id);
   void SetMinimized(WindowId id, bool minimized);
+  bool DropsPixels(const Window& w) const;
   bool PopEvent(Event& event);
   bool TakeEvent(Event& event);
   bool RunNextAction(std::uint64_t until);
@@ -188,6 +194,7 @@ class FakeHost : public Host {
   unsigned held_ = 0;  // buttons held as scripted so far
   bool captured_ = false;
   bool iconifies_ = true;
+  bool dropsMinimizedPixels_ = false;
   bool lendsStores_ = false;
   int timedWakeups_ = 0;
   bool journalOn_ = false;

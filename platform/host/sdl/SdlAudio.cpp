@@ -21,6 +21,7 @@ namespace {
 
 constexpr auto kOpenWait = std::chrono::milliseconds(50);  // for a device opened again after quiet
 constexpr auto kExitWait = std::chrono::milliseconds(300);
+constexpr auto kCloseWait = std::chrono::milliseconds(20);  // a working device closes within a few buffers
 
 std::atomic<bool> leftStuck{false};
 
@@ -87,9 +88,9 @@ struct SdlAudio::Shared {
   Format format;                           // of the device opened last
   std::unique_ptr<SdlAudioDevice> opened;  // not yet taken by the caller
   Clock::time_point openedAt;
-  std::vector<std::unique_ptr<SdlAudioDevice>> closing;
-  bool closingNow = false;  // the worker is closing one
-  int abandoned = 0;        // stuck devices being closed on threads of their own
+  std::vector<std::unique_ptr<SdlAudioDevice>> closing;  // handed over to be closed
+  int closers = 0;                                       // devices being closed on threads of their own
+  bool quitWhenClosed = false;                           // SDL's audio goes once they are: none opened since
 };
 
 SdlAudio::SdlAudio(std::uint64_t quietMs) : shared_(std::make_shared<Shared>()), quietMs_(quietMs) {
@@ -112,30 +113,22 @@ void SdlAudio::Serve(const std::shared_ptr<Shared>& shared, std::uint64_t quietM
   for (;;) {
     if (s.opened && (s.stop || Clock::now() >= s.openedAt + untaken)) s.closing.push_back(std::move(s.opened));
     if (!s.closing.empty()) {
+      // A close can block for good, on a device that stopped taking samples
+      // (perhaps only just, too soon to be found stuck), and would keep this
+      // thread from every later opening: each runs on a thread of its own.
+      // It is waited for as long as a working device takes, so that the next
+      // opening comes after it (a sound card may take one user at a time).
       std::unique_ptr<SdlAudioDevice> device = std::move(s.closing.back());
       s.closing.pop_back();
-      // One that went quiet would keep this thread from every later opening.
-      if (device->Stalled(Clock::now(), kStall)) {
-        CloseApart(shared, std::move(device));
-        continue;
-      }
-      s.closingNow = true;
-      // With no device left SDL's audio goes too, whose own thread may wake
-      // while it is up (ALSA's looks for new cards ten times a second); the
-      // next sound brings it back.
-      const bool last = !s.opened && s.closing.empty() && !s.openWanted && s.abandoned == 0 && !s.stop;
-      lock.unlock();
-      device.reset();
-      if (last) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      lock.lock();
-      if (last) s.subsystem = false;
-      s.closingNow = false;
-      s.changed.notify_all();
+      s.quitWhenClosed = true;
+      const std::shared_ptr<const bool> closed = CloseApart(shared, std::move(device));
+      s.changed.wait_for(lock, kCloseWait, [&closed] { return *closed; });
       continue;
     }
     if (s.stop) break;
     if (s.openWanted) {
       s.openWanted = false;
+      s.quitWhenClosed = false;
       s.opening = true;
       const bool init = !s.subsystem;
       const bool first = !s.started;
@@ -166,13 +159,27 @@ void SdlAudio::Serve(const std::shared_ptr<Shared>& shared, std::uint64_t quietM
       s.changed.notify_all();
       continue;
     }
+    // With no device left SDL's audio goes too, whose own thread may wake
+    // while it is up (ALSA's looks for new cards ten times a second); the
+    // next sound brings it back.
+    if (s.quitWhenClosed && s.closers == 0) {
+      lock.unlock();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      lock.lock();
+      s.subsystem = false;
+      s.quitWhenClosed = false;
+      s.changed.notify_all();
+      continue;
+    }
     if (s.opened)
       s.changed.wait_until(lock, s.openedAt + untaken);
     else
       s.changed.wait(lock);
   }
-  // SDL's audio ends by closing every device, which a stuck one would not let it do.
-  if (s.subsystem && s.abandoned == 0) {
+  // SDL's audio ends by closing every device, which a stuck one would not let
+  // it do; the closes under way end at once unless one is.
+  s.changed.wait_for(lock, kCloseWait, [&s] { return s.closers == 0; });
+  if (s.subsystem && s.closers == 0) {
     lock.unlock();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     lock.lock();
@@ -189,7 +196,7 @@ SdlAudio::~SdlAudio() {
   shared_->changed.notify_all();
   // A worker stuck in opening or closing a device is left to the exit.
   const bool done = shared_->changed.wait_for(lock, kExitWait, [this] { return shared_->done; });
-  if (!done || shared_->abandoned > 0) leftStuck = true;
+  if (!done || shared_->closers > 0) leftStuck = true;
   lock.unlock();
   if (!worker_) return;
   if (done)
@@ -219,7 +226,7 @@ bool SdlAudio::WaitUntilSettled(std::uint64_t ms) const {
   std::unique_lock lock(shared_->mutex);
   return shared_->changed.wait_for(lock, std::chrono::milliseconds(ms), [this] {
     const Shared& s = *shared_;
-    return !s.openWanted && !s.opening && s.closing.empty() && !s.closingNow && s.abandoned == 0;
+    return !s.openWanted && !s.opening && s.closing.empty() && s.closers == 0 && !s.quitWhenClosed;
   });
 }
 
@@ -244,19 +251,24 @@ void SdlAudio::Abandon(Clock::time_point now) {
   CloseApart(shared_, std::move(device_));
 }
 
-// Closes a stuck device on a thread of its own, which may never come back;
-// called with the shared mutex held.
-void SdlAudio::CloseApart(const std::shared_ptr<Shared>& shared, std::unique_ptr<SdlAudioDevice> device) {
-  ++shared->abandoned;
-  SdlAudioDevice* stuck = device.release();
-  SDL_Thread* closer = StartThread("qz-audio-close", [shared, stuck] {
-    delete stuck;
+// Closes a device on a thread of its own, which may never come back if the
+// device is stuck; called with the shared mutex held. What it returns turns
+// true once the device is closed.
+std::shared_ptr<const bool> SdlAudio::CloseApart(const std::shared_ptr<Shared>& shared,
+                                                 std::unique_ptr<SdlAudioDevice> device) {
+  ++shared->closers;
+  auto closed = std::make_shared<bool>(false);
+  SdlAudioDevice* raw = device.release();
+  SDL_Thread* closer = StartThread("qz-audio-close", [shared, raw, closed] {
+    delete raw;
     std::lock_guard lock(shared->mutex);
-    --shared->abandoned;
+    --shared->closers;
+    *closed = true;
     shared->changed.notify_all();
   });
   // Without a thread the device is left as it is, never waited on.
   if (closer) SDL_DetachThread(closer);
+  return closed;
 }
 
 // Whether a device is there to play on, opening it again if it was closed

@@ -5,12 +5,13 @@
 //
 // A device can block whoever opens or closes it (a sound server that hangs,
 // a sink that stops taking samples), so a thread of this class's own opens
-// and closes it, and the game never waits on it for longer than a sound: the
-// device is opened at the start while the game comes up (a sound asked for
-// before it is ready is skipped), a waited sound ends when it has been heard
-// or its length and a margin have passed, and a device that stopped taking
-// samples is given up and left to close on a thread of its own; a fresh one
-// is tried at a later sound, at most once a second.
+// it and leaves each close to a thread of its own (a device may stop just
+// before its close, too soon to be found stuck), and the game never waits on
+// it for longer than a sound: the device is opened at the start while the
+// game comes up (a sound asked for before it is ready is skipped), a waited
+// sound ends when it has been heard or its length and a margin have passed,
+// and a device that stopped taking samples is given up; a fresh one is tried
+// at a later sound, at most once a second.
 // An open device keeps a thread feeding it silence, so the device is closed
 // once it has been quiet for a while and opened again for the next sound.
 
@@ -82,7 +83,8 @@ class SdlAudio : public Audio {
   void Adopt();
   void Release();
   void Abandon(Clock::time_point now);
-  static void CloseApart(const std::shared_ptr<Shared>& shared, std::unique_ptr<SdlAudioDevice> device);
+  static std::shared_ptr<const bool> CloseApart(const std::shared_ptr<Shared>& shared,
+                                                std::unique_ptr<SdlAudioDevice> device);
   const Clip& Converted(const std::uint8_t* wav, std::size_t size);
   std::vector<std::uint8_t> Convert(const std::uint8_t* wav, std::size_t size) const;
 
