@@ -42,8 +42,14 @@ std::string OtherLevels() {
   std::string text;
   for (int level = 2; level <= LevelCount; ++level) {
     text += std::to_string(level) + ":";
-    for (const Rules::Cell& c : Solver::StoredSolution(level))
-      text += " " + std::to_string(c.X) + "," + std::to_string(c.Y);
+    // Appended piece by piece: GCC 12's release build mistakes " " + a
+    // temporary string for an overlapping copy.
+    for (const Rules::Cell& c : Solver::StoredSolution(level)) {
+      text += ' ';
+      text += std::to_string(c.X);
+      text += ',';
+      text += std::to_string(c.Y);
+    }
     text += "\n";
   }
   return text;
