@@ -28,8 +28,6 @@ namespace {
 using Rules::Board;
 using Solver::Hint;
 
-// Boards per call of Hint::Advance, as the game's idle loop would ask.
-constexpr std::int64_t kSlice = 2000;
 // Fields per level and kind of detour, each from a random point of the stored solution.
 constexpr int kDetours = 3;
 constexpr int kDetourClicks = 4;
@@ -116,7 +114,7 @@ Figures HintsFrom(int level, Kind kind) {
     Hint hint(field, sample, Solver::HintLimitsForLevel(level), Stored(level));
     for (bool more = true; more;) {
       const Clock::time_point slice = Clock::now();
-      more = hint.Advance(kSlice);
+      more = hint.Advance(Solver::kHintSliceBoards);
       figures.WorstSliceMs = std::max(figures.WorstSliceMs, Ms(Clock::now() - slice));
     }
     const double ms = Ms(Clock::now() - start);

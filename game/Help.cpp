@@ -13,11 +13,11 @@
 
 namespace {
 
-// Boards a hint's search explores per tick of its timer: a few milliseconds
-// of work in each 10 ms, so that the game keeps painting and taking input,
-// and the limits of a hint (Solver::HintLimitsForLevel) are spent within 1 s
-// and 3 s of ticks.
-constexpr std::int64_t kHintSlice = 5000;
+// Slices a tick of the hint's timer searches: about 10 ms of work, as long as
+// the timer's period, so that a hint takes little longer than its search
+// (bench/hint_bench.cpp) while the game still paints and takes input between
+// ticks. Counted in boards, not read off a clock, so that a run replays alike.
+constexpr int kHintSlicesPerTick = 3;
 
 enum class TKeyCommand { Undo, Redo, Hint, Rules, Quit, Left, Right, Up, Down, Click };
 
@@ -159,7 +159,8 @@ void TForm1::StartHint() {
 }
 
 void TForm1::HintTimerTimer(TObject* /*Sender*/) {
-  if (!FHintSearch->Advance(kHintSlice)) ShowHintAnswer();
+  for (int slice = 0; slice < kHintSlicesPerTick; ++slice)
+    if (!FHintSearch->Advance(Solver::kHintSliceBoards)) return ShowHintAnswer();
 }
 
 // A way marks its first click; a dead end marks Clear, the way out besides

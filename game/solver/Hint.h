@@ -27,6 +27,10 @@ inline HintLimits HintLimitsForLevel(int level) {
   return level <= kLastLevelOfOneSecond ? HintLimits{} : HintLimits{.ShortestBoards = 300'000, .MaxBoards = 1'200'000};
 }
 
+// Boards one call of Hint::Advance should explore: a few milliseconds of
+// work, the most a caller on a GUI thread does between looks at its input.
+constexpr std::int64_t kHintSliceBoards = 2000;
+
 // The next click on a way from the field as it stands to the sample, found a
 // slice at a time so that the game keeps painting and taking input while it
 // looks; dropping the object cancels it. Several searches take turns: one
