@@ -13,8 +13,8 @@
 
 namespace {
 
-// Slices a tick of the hint's timer searches: about 10 ms of work, as long as
-// the timer's period, so that a hint takes little longer than its search
+// Slices a tick of the hint's timer searches: 5 to 10 ms of work, up to the
+// timer's period, so that a hint takes little longer than its search
 // (bench/hint_bench.cpp) while the game still paints and takes input between
 // ticks. Counted in boards, not read off a clock, so that a run replays alike.
 constexpr int kHintSlicesPerTick = 3;
